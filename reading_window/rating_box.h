@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCheckBox>
+
+// A rating check box: the program may gray it, but a click only ever checks or clears it.
+// A plain QCheckBox turns tristate once it has been grayed, and its next click on a cleared box
+// would gray it again instead of checking it.
+class RatingBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override;
+};

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+#include "reading_window/reading_window.h"
+
+#include "reading_window/birth_data.h"
+#include "reading_window/fonts.h"
+#include "reading_window/passages.h"
+#include "reading_window/skip_taskbar.h"
+#include "statistics_window/statistics_window.h"
+#include "window_media/window_media.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <ranges>
+
+namespace {
+const QString entry_title = QStringLiteral("Vos coordonnées astrales");
+const QString rating_title = QStringLiteral("Votre avis");
+// What the combo boxes read after a rating, until the user picks or types a new entry.
+const QString unknown_entry = QStringLiteral("?????????");
+
+void fill_list(QComboBox* combo, auto&& names)
+{
+    for (const QStringView name : names)
+        combo->addItem(name.toString());
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+}
+}
+
+ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
+    : QWidget(parent)
+    , program_folder_(std::move(program_folder))
+{
+    install_font_substitutes();
+    ui_.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(0, 0);
+
+    fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));
+    fill_list(ui_.Combo2, signs | std::views::transform(&Sign::name));
+    fill_list(ui_.Combo3, decans);
+
+    connect(ui_.Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
+    connect(ui_.Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
+    connect(ui_.Label30, &HotspotLabel::clicked, this, &ReadingWindow::open_statistics);
+    const auto boxes = rating_boxes();
+    for (int level = 1; level <= rating_level_count; ++level)
+        connect(boxes[level - 1], &QCheckBox::clicked, this,
+            [this, level] { on_rating_box_click(level); });
+
+    background_ = load_window_media(program_folder_, *ui_.ShockwaveCtl1);
+    keep_out_of_taskbar(*this);
+    ui_.Command1->setFocus();
+}
+
+ReadingWindow::~ReadingWindow() = default;
+
+TallyTexts ReadingWindow::tally_texts() const
+{
+    TallyTexts texts;
+    std::ranges::transform(tally_fields(), texts.begin(), &QLineEdit::text);
+    return texts;
+}
+
+void ReadingWindow::set_seed_source(ProfileGenerator::SeedSource seed_source)
+{
+    generator_ = ProfileGenerator(std::move(seed_source));
+}
+
+void ReadingWindow::paintEvent(QPaintEvent*)
+{
+    // Drawn at its own size from the corner; where it does not reach, the black background shows.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void ReadingWindow::submit_birth_data()
+{
+    generator_.reseed();
+    const auto next_uniform = [this] { return generator_.next_uniform(); };
+    ui_.Label7->setText(expression_passages[draw_profile(next_uniform)].toString());
+    ui_.Label14->setText(intime_passages[draw_profile(next_uniform)].toString());
+    ui_.Label15->setText(realisation_passages[draw_profile(next_uniform)].toString());
+    echo_birth_data();
+    show_rating_phase();
+}
+
+void ReadingWindow::echo_birth_data()
+{
+    // The typed texts are only compared with the tables; a path is only ever built from a table
+    // row.
+    if (const Sign* sign = find_sign(ui_.Combo1->currentText())) {
+        show_sign_picture(*sign);
+        ui_.Label3->setText(sign->name.toString());
+    } else {
+        // No picture rather than the last sign's picture beside an empty caption.
+        clear_sign_picture();
+    }
+    if (const QStringView decan = find_decan(ui_.Combo3->currentText()); !decan.isEmpty())
+        ui_.Label4->setText(decan.toString());
+    if (const Sign* ascendant = find_sign(ui_.Combo2->currentText()))
+        ui_.Label5->setText(ascendant->ascendant_caption.toString());
+}
+
+void ReadingWindow::show_sign_picture(const Sign& sign)
+{
+    const QString path = QDir(program_folder_).filePath(sign.picture_file.toString());
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        // The reading is worth more than its picture: show it without, and keep the tallies.
+        qWarning().noquote() << "Cannot load the sign picture" << path << ":"
+                             << reader.errorString();
+        clear_sign_picture();
+        return;
+    }
+    ui_.Image1->setPixmap(QPixmap::fromImage(picture));
+    ui_.Image1->resize(picture.size());
+}
+
+void ReadingWindow::clear_sign_picture() { ui_.Image1->clear(); }
+
+void ReadingWindow::show_rating_phase()
+{
+    for (QWidget* element : rating_elements())
+        element->show();
+    for (QWidget* element : entry_elements())
+        element->hide();
+    ui_.Label6->setText(rating_title);
+}
+
+void ReadingWindow::show_entry_phase()
+{
+    for (QWidget* element : entry_elements())
+        element->show();
+    for (QWidget* element : rating_elements())
+        element->hide();
+    ui_.Label6->setText(entry_title);
+    // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
+    // it.
+    for (QLabel* caption : { ui_.Label7, ui_.Label3, ui_.Label4, ui_.Label5 })
+        caption->clear();
+    for (QComboBox* combo : { ui_.Combo1, ui_.Combo2, ui_.Combo3 })
+        combo->setEditText(unknown_entry);
+    for (QCheckBox* box : rating_boxes())
+        box->setCheckState(Qt::Unchecked);
+}
+
+void ReadingWindow::on_rating_box_click(int level)
+{
+    const auto boxes = rating_boxes();
+    if (boxes[level - 1]->checkState() != Qt::Checked)
+        return;
+    for (QCheckBox* other : boxes) {
+        if (other != boxes[level - 1])
+            other->setCheckState(Qt::PartiallyChecked);
+    }
+}
+
+void ReadingWindow::submit_rating()
+{
+    const auto boxes = rating_boxes();
+    const auto checked = std::ranges::find(boxes, Qt::Checked, &QCheckBox::checkState);
+    if (checked == boxes.end())
+        return;
+    const int level = int(checked - boxes.begin()) + 1;
+    const TallyTexts counted = add_rating(tally_texts(), level);
+    const auto fields = tally_fields();
+    fields[total_tally]->setText(counted[total_tally]);
+    for (int field = 0; field < rating_level_count; ++field)
+        fields[field]->setText(counted[field]);
+    show_entry_phase();
+}
+
+void ReadingWindow::open_statistics()
+{
+    if (!statistics_)
+        statistics_ = new StatisticsWindow(*this);
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
+std::vector<QWidget*> ReadingWindow::entry_elements() const
+{
+    return { ui_.Label11, ui_.Label12, ui_.Label13, ui_.Combo1, ui_.Combo2, ui_.Combo3, ui_.Label20,
+        ui_.Command1 };
+}
+
+std::vector<QWidget*> ReadingWindow::rating_elements() const
+{
+    return { ui_.Image1, ui_.Label14, ui_.Label15, ui_.Label16, ui_.Label17, ui_.Label18,
+        ui_.Label24, ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5, ui_.Label25,
+        ui_.Label26, ui_.Label27, ui_.Label28, ui_.Label29, ui_.Command2 };
+}
+
+std::array<QCheckBox*, rating_level_count> ReadingWindow::rating_boxes() const
+{
+    return { ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5 };
+}
+
+std::array<QLineEdit*, rating_level_count + 1> ReadingWindow::tally_fields() const
+{
+    return { ui_.Text6, ui_.Text7, ui_.Text8, ui_.Text9, ui_.Text10, ui_.Text11 };
+}

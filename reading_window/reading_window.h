@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "reading_window/profile_draw.h"
+#include "reading_window/tallies.h"
+#include "ui_reading_window.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+struct Sign;
+class StatisticsWindow;
+
+// The program's start window (form `orvel`): the birth-data entry, the reading, the rating and
+// the tallies. It is always in one of two phases: entry (choose sign, ascendant and decan) or
+// rating (read the three passages and say how well they fit). Its state lives in its elements:
+// captions, visibility, check states and the hidden tally fields Text6 to Text11.
+class ReadingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The sign and background pictures are read from `program_folder`, the folder that holds
+    // the program's executable.
+    explicit ReadingWindow(
+        QString program_folder = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
+    ~ReadingWindow() override;
+
+    // The texts of the tally fields: levels 1 to 5, then the total.
+    TallyTexts tally_texts() const;
+
+    // Replaces the clock that reseeds the draw at every reading, so that a reading can be replayed.
+    void set_seed_source(ProfileGenerator::SeedSource seed_source);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void submit_birth_data();
+    void echo_birth_data();
+    void show_sign_picture(const Sign& sign);
+    void clear_sign_picture();
+    void show_rating_phase();
+    void show_entry_phase();
+    void on_rating_box_click(int level);
+    void submit_rating();
+    void open_statistics();
+
+    // The elements shown only in one phase.
+    std::vector<QWidget*> entry_elements() const;
+    std::vector<QWidget*> rating_elements() const;
+    std::array<QCheckBox*, rating_level_count> rating_boxes() const;
+    std::array<QLineEdit*, rating_level_count + 1> tally_fields() const;
+
+    Ui::ReadingWindow ui_;
+    QString program_folder_;
+    ProfileGenerator generator_;
+    QPixmap background_;
+    QPointer<StatisticsWindow> statistics_;
+};

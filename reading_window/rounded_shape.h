@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled rounded rectangle drawn on the window behind the labels, outlined in the default line
+// colour with a border three pixels wide.
+class RoundedShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor fillColor READ fill_color WRITE set_fill_color)
+
+public:
+    explicit RoundedShape(QWidget* parent = nullptr);
+
+    QColor fill_color() const { return fill_color_; }
+    void set_fill_color(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_color_ { Qt::white };
+};

@@ -1,0 +1,615 @@
+// SPDX-License-Identifier: MIT
+#include "reading_window/birth_data.h"
+#include "reading_window/passages.h"
+#include "reading_window/reading_window.h"
+#include "support/window_driver.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+constexpr std::uint64_t fixed_seed = 1234;
+
+// The elements shown in one phase only.
+const QStringList entry_only { "Label11", "Label12", "Label13", "Combo1", "Combo2", "Combo3",
+    "Label20", "Command1" };
+const QStringList rating_only { "Image1", "Label14", "Label15", "Label16", "Label17", "Label18",
+    "Label24", "Check1", "Check2", "Check3", "Check4", "Check5", "Label25", "Label26", "Label27",
+    "Label28", "Label29", "Command2" };
+const QStringList always_shown { "Shape1", "Label1", "Shape4", "Label3", "Label4", "Label5",
+    "Label30", "Label7", "Shape3", "Label6", "Shape5", "Shape2", "Label8", "Picture1" };
+
+QString label_text(const QWidget& window, const char* name)
+{
+    return element<QLabel>(window, name)->text();
+}
+
+bool shows_picture(const QWidget& window)
+{
+    const QLabel* image = element<QLabel>(window, "Image1");
+    return !image->pixmap().isNull();
+}
+}
+
+class ReadingWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderCopy> folder_;
+    QPointer<ReadingWindow> window_;
+
+    ReadingWindow& open_window()
+    {
+        window_ = new ReadingWindow(folder_->path());
+        window_->set_seed_source([] { return fixed_seed; });
+        window_->show();
+        if (!QTest::qWaitForWindowActive(window_))
+            qFatal("the reading window never became active");
+        return *window_;
+    }
+
+    void enter(const QString& sign, const QString& ascendant, const QString& decan)
+    {
+        type_into(element<QComboBox>(*window_, "Combo1"), sign);
+        type_into(element<QComboBox>(*window_, "Combo2"), ascendant);
+        type_into(element<QComboBox>(*window_, "Combo3"), decan);
+    }
+
+    void submit() { click(element(*window_, "Command1")); }
+
+    void rate(const char* box)
+    {
+        click(element(*window_, box));
+        click(element(*window_, "Command2"));
+    }
+
+    void verify_phase(const QStringList& shown, const QStringList& hidden)
+    {
+        for (const QString& name : shown)
+            QVERIFY2(
+                element(*window_, qPrintable(name))->isVisible(), qPrintable(name + " is hidden"));
+        for (const QString& name : hidden)
+            QVERIFY2(
+                !element(*window_, qPrintable(name))->isVisible(), qPrintable(name + " is shown"));
+    }
+
+    // The element names met by pressing Tab from `start` until the focus comes back to it.
+    QStringList focus_cycle(const char* start)
+    {
+        QWidget* first = element(*window_, start);
+        first->setFocus();
+        QStringList names { QString::fromLatin1(start) };
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == first)
+                return names;
+            QWidget* panel = element(*window_, "ShockwaveCtl1");
+            names << (panel->isAncestorOf(focus) ? QStringLiteral("panel") : focus->objectName());
+        }
+        return names << "(no cycle)";
+    }
+
+private slots:
+    void init() { folder_ = std::make_unique<ProgramFolderCopy>(); }
+    void cleanup()
+    {
+        delete window_;
+        folder_.reset();
+    }
+
+    void opens_in_entry_phase()
+    {
+        const ReadingWindow& window = open_window();
+        QCOMPARE(window.windowTitle(), "VUDURIVIVU v1.1");
+        // At the first opening Label14 and Label15 are shown but empty, and the combo boxes are
+        // empty.
+        QStringList hidden = rating_only;
+        hidden.removeAll("Label14");
+        hidden.removeAll("Label15");
+        verify_phase(entry_only + always_shown + QStringList { "Label14", "Label15" }, hidden);
+        for (const char* name :
+            { "Label7", "Label14", "Label15", "Label3", "Label4", "Label5", "Label30" })
+            QVERIFY2(label_text(window, name).isEmpty(), name);
+        for (const char* name : { "Combo1", "Combo2", "Combo3" })
+            QCOMPARE(element<QComboBox>(window, name)->currentText(), QString());
+        QCOMPARE(label_text(window, "Label6"), "Vos coordonnées astrales");
+        QCOMPARE(QApplication::focusWidget(), element(window, "Command1"));
+        for (const char* name : { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" }) {
+            QVERIFY(!element(window, name)->isVisible());
+            QCOMPARE(element<QLineEdit>(window, name)->text(), QString());
+        }
+    }
+
+    void window_is_fixed_at_the_corner()
+    {
+        const ReadingWindow& window = open_window();
+        QCOMPARE(window.size(), QSize(1018, 703));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.pos(), QPoint(0, 0));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // A tool window would stop the program from ending when it is closed.
+        QCOMPARE(window.windowType(), Qt::Window);
+    }
+
+    void layout_places_elements_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // in pixels: twips / 15
+        QTest::newRow("Shape1") << "Shape1" << QRect(64, 32, 425, 49);
+        QTest::newRow("Shape4") << "Shape4" << QRect(64, 80, 425, 553);
+        QTest::newRow("Label7") << "Label7" << QRect(80, 184, 393, 185);
+        QTest::newRow("Label15") << "Label15" << QRect(80, 504, 393, 113);
+        QTest::newRow("Label30") << "Label30" << QRect(24, 128, 73, 25);
+        QTest::newRow("Combo3") << "Combo3" << QRect(728, 248, 137, 36);
+        QTest::newRow("Command1") << "Command1" << QRect(656, 328, 81, 33);
+        QTest::newRow("Command2") << "Command2" << QRect(656, 344, 81, 25);
+        QTest::newRow("Check4") << "Check4" << QRect(592, 256, 17, 17);
+        QTest::newRow("Label29") << "Label29" << QRect(632, 296, 185, 25);
+        QTest::newRow("Picture1") << "Picture1" << QRect(520, 464, 353, 169);
+        QTest::newRow("ShockwaveCtl1") << "ShockwaveCtl1" << QRect(2, 1, 347, 160);
+    }
+
+    void layout_places_elements()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const ReadingWindow& window = open_window();
+        QCOMPARE(element(window, qPrintable(name))->geometry(), geometry);
+    }
+
+    // Shapes lie behind labels and the picture; controls lie above them all.
+    void stacking_order()
+    {
+        const ReadingWindow& window = open_window();
+        const QObjectList& children = window.children();
+        const auto depth
+            = [&](const char* name) { return children.indexOf(element(window, name)); };
+        for (const char* shape : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5" }) {
+            QVERIFY(depth(shape) < depth("Image1"));
+            QVERIFY(depth(shape) < depth("Label7"));
+        }
+        for (const char* label : { "Label1", "Label7", "Label15", "Label29", "Label30" }) {
+            for (const char* control : { "Combo1", "Command1", "Command2", "Check1", "Picture1" })
+                QVERIFY(depth(label) < depth(control));
+        }
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixel_size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Label1") << "Label1"
+                                << "Z003" << 37 << false << true;
+        QTest::newRow("Label3") << "Label3"
+                                << "Z003" << 27 << true << true;
+        QTest::newRow("Label4") << "Label4"
+                                << "Z003" << 24 << false << true;
+        QTest::newRow("Label6") << "Label6"
+                                << "Z003" << 35 << true << true;
+        QTest::newRow("Label11") << "Label11"
+                                 << "Z003" << 21 << false << true;
+        QTest::newRow("Label12") << "Label12"
+                                 << "Z003" << 19 << false << true;
+        QTest::newRow("Combo2") << "Combo2"
+                                << "Z003" << 24 << false << true;
+        QTest::newRow("Label16") << "Label16"
+                                 << "Lato" << 13 << true << false;
+        QTest::newRow("Label7") << "Label7"
+                                << "Lato" << 13 << false << false;
+        QTest::newRow("Label20 (window's font)") << "Label20"
+                                                 << "Lato" << 11 << false << false;
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixel_size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const ReadingWindow& window = open_window();
+        const QWidget* shown = element(window, qPrintable(name));
+        const QFontInfo font(shown->font());
+        QCOMPARE(font.family().section(" [", 0, 0), family); // fontconfig may add the foundry
+        QCOMPARE(font.pixelSize(), pixel_size);
+        QCOMPARE(shown->font().bold(), bold);
+        QCOMPARE(shown->font().italic(), italic);
+        // The chancery face is italic by design: it must be the real face, not a slanted copy.
+        QCOMPARE(font.italic(), italic);
+    }
+
+    void lists_are_the_tables()
+    {
+        const ReadingWindow& window = open_window();
+        for (const char* name : { "Combo1", "Combo2", "Combo3" }) {
+            const QComboBox* combo = element<QComboBox>(window, name);
+            QVERIFY(combo->isEditable());
+            QCOMPARE(combo->count(), name == QByteArray("Combo3") ? 3 : 12);
+        }
+        QCOMPARE(element<QComboBox>(window, "Combo1")->itemText(0), "Verseau");
+        QCOMPARE(element<QComboBox>(window, "Combo2")->itemText(11), "Capricorne");
+        QCOMPARE(element<QComboBox>(window, "Combo3")->itemText(1), "2ème Décan");
+    }
+
+    void enter_never_adds_to_a_list()
+    {
+        const ReadingWindow& window = open_window();
+        QComboBox* combo = element<QComboBox>(window, "Combo1");
+        type_into(combo, "Licorne");
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->count(), 12);
+        QCOMPARE(combo->findText("Licorne"), -1);
+    }
+
+    void rating_phase_switch()
+    {
+        const ReadingWindow& window = open_window();
+        enter("Lion", "Bélier", "2ème Décan");
+        submit();
+        verify_phase(rating_only + always_shown, entry_only);
+        QCOMPARE(label_text(window, "Label6"), "Votre avis");
+        for (const char* name : { "Label7", "Label14", "Label15" })
+            QVERIFY2(!label_text(window, name).isEmpty(), name);
+        QCOMPARE(label_text(window, "Label16"), "Expression :");
+        QCOMPARE(label_text(window, "Label17"), "Intime :");
+        QCOMPARE(label_text(window, "Label18"), "Réalisation :");
+        QCOMPARE(label_text(window, "Label3"), "Lion");
+        QCOMPARE(label_text(window, "Label4"), "2ème Décan");
+        QCOMPARE(label_text(window, "Label5"), "Ascendant Bélier");
+        QVERIFY(shows_picture(window));
+    }
+
+    void entry_phase_switch()
+    {
+        const ReadingWindow& window = open_window();
+        enter("Lion", "Bélier", "2ème Décan");
+        submit();
+        const QString intime = label_text(window, "Label14");
+        rate("Check3");
+        verify_phase(entry_only + always_shown, rating_only);
+        QCOMPARE(label_text(window, "Label6"), "Vos coordonnées astrales");
+        for (const char* name : { "Label7", "Label3", "Label4", "Label5" })
+            QVERIFY2(label_text(window, name).isEmpty(), name);
+        for (const char* name : { "Combo1", "Combo2", "Combo3" })
+            QCOMPARE(element<QComboBox>(window, name)->currentText(), "?????????");
+        for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5" })
+            QCOMPARE(element<QCheckBox>(window, name)->checkState(), Qt::Unchecked);
+        // Hidden content stays until the next reading replaces it.
+        QCOMPARE(label_text(window, "Label14"), intime);
+        QVERIFY(shows_picture(window));
+    }
+
+    void focus_order()
+    {
+        open_window();
+        QCOMPARE(focus_cycle("Command1").mid(0, 4),
+            QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
+        QVERIFY(focus_cycle("Command1").mid(4).filter(QRegularExpression("^(?!panel$)")).isEmpty());
+        submit();
+        QCOMPARE(QApplication::focusWidget()->isVisible(), true);
+        const QStringList rating = focus_cycle("Check1");
+        QCOMPARE(rating.mid(0, 6),
+            QStringList({ "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" }));
+        QVERIFY(rating.mid(6).filter(QRegularExpression("^(?!panel$)")).isEmpty());
+    }
+
+    void echo_data()
+    {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("ascendant");
+        QTest::addColumn<QString>("decan");
+        QTest::addColumn<QString>("sign_caption");
+        QTest::addColumn<QString>("decan_caption");
+        QTest::addColumn<QString>("ascendant_caption");
+        for (const Sign& sign : signs) {
+            const QString name = sign.name.toString();
+            QTest::addRow("%s", qPrintable(name))
+                << name << name << "1er Décan" << name << "1er Décan"
+                << sign.ascendant_caption.toString();
+        }
+        QTest::newRow("Poisson ascendant is spelt right") << "Taureau"
+                                                          << "Poisson"
+                                                          << "3ème Décan"
+                                                          << "Taureau"
+                                                          << "3ème Décan"
+                                                          << "Ascendant Poisson";
+        QTest::newRow("lower case") << "lion"
+                                    << "bélier"
+                                    << "2ème décan"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("trailing space") << "Lion "
+                                        << "Bélier "
+                                        << "2ème Décan "
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("accent dropped") << "Belier"
+                                        << "Gemeaux"
+                                        << "2eme Decan"
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("question marks") << "?????????"
+                                        << "?????????"
+                                        << "?????????"
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("non-Latin") << "獅子座"
+                                   << "Лев"
+                                   << "الأسد"
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("path") << "../lion"
+                              << "/etc/passwd"
+                              << "..\\1er Décan"
+                              << ""
+                              << ""
+                              << "";
+        QTest::newRow("only the decan") << "Licorne"
+                                        << ""
+                                        << "2ème Décan"
+                                        << ""
+                                        << "2ème Décan"
+                                        << "";
+    }
+
+    void echo()
+    {
+        QFETCH(QString, sign);
+        QFETCH(QString, ascendant);
+        QFETCH(QString, decan);
+        QFETCH(QString, sign_caption);
+        QFETCH(QString, decan_caption);
+        QFETCH(QString, ascendant_caption);
+        const ReadingWindow& window = open_window();
+        enter(sign, ascendant, decan);
+        submit();
+        QCOMPARE(label_text(window, "Label3"), sign_caption);
+        QCOMPARE(label_text(window, "Label4"), decan_caption);
+        QCOMPARE(label_text(window, "Label5"), ascendant_caption);
+        QCOMPARE(shows_picture(window), !sign_caption.isEmpty());
+        QVERIFY(element(window, "Image1")->isVisible());
+        QVERIFY(!label_text(window, "Label7").isEmpty());
+    }
+
+    // Text that cannot be typed is pasted: it must behave as any text that matches nothing.
+    void odd_text_matches_nothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("very long") << QString(100000, u'L');
+        QTest::newRow("control characters") << QStringLiteral("Lion\t\u0001\u001b");
+        QTest::newRow("nul inside") << QString::fromUtf16(u"Li\0on", 5);
+        QTest::newRow("line break") << QStringLiteral("Lion\n");
+    }
+
+    void odd_text_matches_nothing()
+    {
+        QFETCH(QString, text);
+        const ReadingWindow& window = open_window();
+        for (const char* name : { "Combo1", "Combo2", "Combo3" })
+            element<QComboBox>(window, name)->setEditText(text);
+        submit();
+        for (const char* name : { "Label3", "Label4", "Label5" })
+            QCOMPARE(label_text(window, name), QString());
+        QVERIFY(!shows_picture(window));
+    }
+
+    void pick_from_the_list_with_the_keyboard()
+    {
+        const ReadingWindow& window = open_window();
+        QComboBox* combo = element<QComboBox>(window, "Combo1");
+        combo->setFocus();
+        for (int press = 0; press < 7; ++press)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), "Lion");
+        submit();
+        QCOMPARE(label_text(window, "Label3"), "Lion");
+    }
+
+    void picture_takes_its_own_size()
+    {
+        const ReadingWindow& window = open_window();
+        enter("Scorpion", "", "");
+        submit();
+        const QLabel* image = element<QLabel>(window, "Image1");
+        const QSize own_size = QImageReader(folder_->file("scorpion.bmp")).size();
+        QVERIFY(own_size.isValid());
+        QCOMPARE(image->size(), own_size);
+        QCOMPARE(image->pos(), QPoint(88, 96));
+    }
+
+    // A later reading with an unknown sign must not show the earlier sign's picture.
+    void unknown_sign_after_a_known_one_shows_no_picture()
+    {
+        const ReadingWindow& window = open_window();
+        enter("Vierge", "Lion", "1er Décan");
+        submit();
+        QVERIFY(shows_picture(window));
+        rate("Check1");
+        enter("vierge", "Lion", "1er Décan");
+        submit();
+        QVERIFY(!shows_picture(window));
+        QCOMPARE(label_text(window, "Label3"), QString());
+        QCOMPARE(label_text(window, "Label5"), "Ascendant Lion");
+    }
+
+    void broken_sign_picture_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: the file is removed
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "not found";
+        QTest::newRow("not a picture") << QByteArray("Ceci n'est pas une image.") << "format";
+        QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "";
+        // A header that asks for 50000 x 50000 pixels, past Qt's allocation limit.
+        QByteArray huge("BM", 2);
+        huge += QByteArray::fromHex("36000000"
+                                    "00000000"
+                                    "36000000"
+                                    "28000000"
+                                    "50c30000"
+                                    "50c30000"
+                                    "0100"
+                                    "1800"
+                                    "00000000"
+                                    "00000000"
+                                    "130b0000"
+                                    "130b0000"
+                                    "00000000"
+                                    "00000000");
+        QTest::newRow("too large") << huge << "";
+    }
+
+    void broken_sign_picture()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = folder_->file("lion.bmp");
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const ReadingWindow& window = open_window();
+        enter("Lion", "Bélier", "2ème Décan");
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression("^Cannot load the sign picture " + QRegularExpression::escape(path)
+                    + " : .*" + reason,
+                QRegularExpression::CaseInsensitiveOption));
+        submit();
+        QVERIFY(window_);
+        QVERIFY(!shows_picture(window));
+        QCOMPARE(label_text(window, "Label3"), "Lion");
+        QCOMPARE(label_text(window, "Label5"), "Ascendant Bélier");
+        QVERIFY(element(window, "Command2")->isVisible());
+        // And the window goes on: the reading can be rated.
+        rate("Check2");
+        QCOMPARE(window_->tally_texts()[total_tally], "1");
+    }
+
+    void reading_is_drawn_in_order_from_the_seed()
+    {
+        const ReadingWindow& window = open_window();
+        ProfileGenerator replay([] { return fixed_seed; });
+        replay.reseed();
+        const auto next = [&replay] { return replay.next_uniform(); };
+        const int expression = draw_profile(next);
+        const int intime = draw_profile(next);
+        const int realisation = draw_profile(next);
+        submit();
+        QCOMPARE(label_text(window, "Label7"), expression_passages[expression].toString());
+        QCOMPARE(label_text(window, "Label14"), intime_passages[intime].toString());
+        QCOMPARE(label_text(window, "Label15"), realisation_passages[realisation].toString());
+    }
+
+    void every_reading_reseeds_from_the_clock()
+    {
+        ReadingWindow& window = open_window();
+        int seeds_taken = 0;
+        std::uint64_t seed = 1;
+        window.set_seed_source([&] {
+            ++seeds_taken;
+            return seed;
+        });
+        submit();
+        const QString first = label_text(window, "Label7") + label_text(window, "Label14");
+        rate("Check1");
+        submit();
+        QCOMPARE(seeds_taken, 2);
+        // The same seed twice gives the same reading: nothing carries over from one reading to the
+        // next.
+        QCOMPARE(label_text(window, "Label7") + label_text(window, "Label14"), first);
+        QStringList readings;
+        for (seed = 2; seed < 12; ++seed) {
+            rate("Check1");
+            submit();
+            readings << label_text(window, "Label7") + label_text(window, "Label14")
+                    + label_text(window, "Label15");
+        }
+        readings.removeDuplicates();
+        QVERIFY(readings.size() > 5);
+    }
+
+    // No text is cut off: every caption, and every passage in its label.
+    void every_text_fits()
+    {
+        ReadingWindow& window = open_window();
+        QList<std::pair<QLabel*, QString>> shown;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                shown << std::pair { label, label->text() };
+        }
+        const auto add = [&](const char* name, const auto& table) {
+            for (const QStringView text : table)
+                shown << std::pair { element<QLabel>(window, name), text.toString() };
+        };
+        add("Label7", expression_passages);
+        add("Label14", intime_passages);
+        add("Label15", realisation_passages);
+        for (const Sign& sign : signs) {
+            shown << std::pair { element<QLabel>(window, "Label3"), sign.name.toString() };
+            shown << std::pair { element<QLabel>(window, "Label5"),
+                sign.ascendant_caption.toString() };
+        }
+        for (const QStringView decan : decans)
+            shown << std::pair { element<QLabel>(window, "Label4"), decan.toString() };
+        shown << std::pair { element<QLabel>(window, "Label6"), QStringLiteral("Votre avis") };
+        QVERIFY(shown.size() > 33 + 24);
+        for (const auto& [label, text] : shown) {
+            const QFontMetrics metrics = label->fontMetrics();
+            QRect needed = metrics.boundingRect(
+                label->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            // On one line, the script's generous line spacing may pass the label's height as long
+            // as the letters themselves are whole.
+            if (needed.height() == metrics.height())
+                needed = metrics.tightBoundingRect(text).translated(0, metrics.ascent()) & needed;
+            QVERIFY2(label->contentsRect().contains(needed),
+                qPrintable(QStringLiteral("%1 needs %2 x %3 for \"%4\"")
+                               .arg(label->objectName())
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(text.left(40))));
+        }
+        // The combo boxes show their longest entry whole.
+        for (const char* name : { "Combo1", "Combo3" }) {
+            const QComboBox* combo = element<QComboBox>(window, name);
+            for (int item = 0; item < combo->count(); ++item) {
+                QVERIFY2(combo->lineEdit()->fontMetrics().horizontalAdvance(combo->itemText(item))
+                        <= combo->lineEdit()->contentsRect().width(),
+                    qPrintable(combo->itemText(item)));
+            }
+        }
+    }
+
+    void closing_the_window_destroys_it()
+    {
+        ReadingWindow& window = open_window();
+        window.close();
+        QTRY_VERIFY(!window_);
+    }
+};
+
+QTEST_MAIN(ReadingWindowTest)
+#include "reading_window_test.moc"

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the tests do to the program's windows, as a user would: find an element by its name,
+// enter text in a combo box, press a button.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+template <typename T = QWidget> T* element(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("The window has no element %s of the expected kind", name);
+    return found;
+}
+
+// Types `text` into `widget` one key at a time, accented letters included (QTest::keyClicks only
+// knows ASCII).
+inline void type_text(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(widget, &key);
+        }
+    }
+}
+
+// Replaces the text of an editable combo box the way a user does: select all, then type.
+inline void type_into(QComboBox* combo, const QString& text)
+{
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    type_text(combo->lineEdit(), text);
+}
+
+inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// A copy of the program folder's files, which a test may break without touching the build.
+class ProgramFolderCopy {
+public:
+    ProgramFolderCopy()
+    {
+        const QDir built(QCoreApplication::applicationDirPath());
+        for (const QString& name : built.entryList({ "*.bmp", "*.jpg" }, QDir::Files))
+            QFile::copy(built.filePath(name), file(name));
+    }
+    QString path() const { return folder_.path(); }
+    QString file(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+};
