@@ -8,6 +8,7 @@
 #include "statistics_window/statistics_window.h"
 #include "window_media/window_media.h"
 
+#include <QCompleter>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -27,6 +28,9 @@ void fill_list(QComboBox* combo, auto&& names)
         combo->addItem(name.toString());
     combo->setCurrentIndex(-1);
     combo->clearEditText();
+    // Qt completes and corrects typed text without regard to case ("lion" would become "Lion" as
+    // the focus leaves); the entry is matched exactly, so the help must respect case as well.
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
 }
 }
 

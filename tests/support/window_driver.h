@@ -35,9 +35,11 @@ inline void type_text(QWidget* widget, const QString& text)
     }
 }
 
-// Replaces the text of an editable combo box the way a user does: select all, then type.
+// Replaces the text of an editable combo box the way a user does: into the box, select all, then
+// type (with the focus there, Qt completes the text from the list as the user types).
 inline void type_into(QComboBox* combo, const QString& text)
 {
+    combo->setFocus();
     combo->lineEdit()->selectAll();
     QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
     type_text(combo->lineEdit(), text);

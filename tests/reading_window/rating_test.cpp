@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "reading_window/reading_window.h"
+#include "reading_window/tallies.h"
+#include "support/window_driver.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// A row of five box states as the user sees them: C checked, G grayed, U cleared.
+QString box_states(const QWidget& window)
+{
+    QString states;
+    for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5" }) {
+        switch (element<QCheckBox>(window, name)->checkState()) {
+        case Qt::Checked:
+            states += u'C';
+            break;
+        case Qt::PartiallyChecked:
+            states += u'G';
+            break;
+        case Qt::Unchecked:
+            states += u'U';
+            break;
+        }
+    }
+    return states;
+}
+}
+
+class RatingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderCopy> folder_;
+    QPointer<ReadingWindow> window_;
+
+    // A reading is on screen, waiting for its rating.
+    ReadingWindow& window_in_rating_phase()
+    {
+        window_ = new ReadingWindow(folder_->path());
+        window_->show();
+        click(element(*window_, "Command1"));
+        return *window_;
+    }
+
+    void click_boxes(const QString& levels)
+    {
+        for (const QChar level : levels)
+            click(element(*window_, qPrintable(QStringLiteral("Check%1").arg(level))));
+    }
+
+    QStringList tally_fields() const
+    {
+        QStringList texts;
+        for (const char* name : { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" })
+            texts << element<QLineEdit>(*window_, name)->text();
+        return texts;
+    }
+
+private slots:
+    void init() { folder_ = std::make_unique<ProgramFolderCopy>(); }
+    void cleanup()
+    {
+        delete window_;
+        folder_.reset();
+    }
+
+    void graying_rule_data()
+    {
+        QTest::addColumn<QString>("clicks"); // the levels clicked, in order
+        QTest::addColumn<QString>("states");
+        QTest::newRow("nothing") << ""
+                                 << "UUUUU";
+        QTest::newRow("check 2 grays the others") << "2"
+                                                  << "GCGGG";
+        QTest::newRow("clearing 2 brings nothing back") << "22"
+                                                        << "GUGGG";
+        QTest::newRow("a grayed box, clicked, is checked") << "13"
+                                                           << "GGCGG";
+        QTest::newRow("check, clear, check again") << "444"
+                                                   << "GGGCG";
+        QTest::newRow("top to bottom") << "12345"
+                                       << "GGGGC";
+        QTest::newRow("bottom to top") << "54321"
+                                       << "CGGGG";
+        QTest::newRow("cleared after a gray, then another") << "1135"
+                                                            << "GGGGC";
+    }
+
+    void graying_rule()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(QString, states);
+        const ReadingWindow& window = window_in_rating_phase();
+        click_boxes(clicks);
+        QCOMPARE(box_states(window), states);
+    }
+
+    void space_bar_follows_the_same_rule()
+    {
+        const ReadingWindow& window = window_in_rating_phase();
+        QWidget* box = element(window, "Check4");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box_states(window), "GGGCG");
+    }
+
+    void submit_rating_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("counted_level"); // 0: nothing is counted
+        QTest::newRow("no box") << "" << 0;
+        QTest::newRow("level 1") << "1" << 1;
+        QTest::newRow("level 3") << "3" << 3;
+        QTest::newRow("level 5") << "5" << 5;
+        QTest::newRow("cleared again") << "22" << 0;
+        QTest::newRow("a grayed box checked") << "25" << 5;
+        QTest::newRow("all grayed or cleared") << "244" << 0;
+    }
+
+    void submit_rating()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(int, counted_level);
+        const ReadingWindow& window = window_in_rating_phase();
+        click_boxes(clicks);
+        const QString states = box_states(window);
+        click(element(window, "Command2"));
+        if (counted_level == 0) {
+            // Nothing changes: same phase, same boxes, tallies still empty.
+            QVERIFY(element(window, "Command2")->isVisible());
+            QVERIFY(!element(window, "Command1")->isVisible());
+            QCOMPARE(box_states(window), states);
+            QCOMPARE(tally_fields(), QStringList(6, QString()));
+            return;
+        }
+        QStringList expected(5, QStringLiteral("0"));
+        expected[counted_level - 1] = QStringLiteral("1");
+        expected << QStringLiteral("1");
+        QCOMPARE(tally_fields(), expected);
+        QVERIFY(element(window, "Command1")->isVisible());
+        QCOMPARE(box_states(window), "UUUUU");
+    }
+
+    void ten_ratings_add_up()
+    {
+        const ReadingWindow& window = window_in_rating_phase();
+        const QString levels = QStringLiteral("1223334445");
+        for (const QChar level : levels) {
+            click_boxes(level);
+            click(element(window, "Command2"));
+            click(element(window, "Command1"));
+        }
+        QCOMPARE(tally_fields(), QStringList({ "1", "2", "3", "3", "1", "10" }));
+    }
+
+    // A reading can be rated once: the rating controls are gone until the next reading.
+    void a_reading_is_rated_once()
+    {
+        const ReadingWindow& window = window_in_rating_phase();
+        click_boxes("2");
+        click(element(window, "Command2"));
+        for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" })
+            QVERIFY(!element(window, name)->isVisible());
+    }
+
+    void add_rating_counts_in_text_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first rating")
+            << QStringList(6, QString()) << 4 << QStringList { "0", "0", "0", "1", "0", "1" };
+        QTest::newRow("later rating") << QStringList { "3", "0", "1", "0", "2", "6" } << 1
+                                      << QStringList { "4", "0", "1", "0", "2", "7" };
+        QTest::newRow("past 32 bits") << QStringList { "0", "4294967295", "0", "0", "0",
+            "4294967295" } << 2 << QStringList { "0", "4294967296", "0", "0", "0", "4294967296" };
+        QTest::newRow("ten digits to eleven") << QStringList { "9999999999", "0", "0", "0", "0",
+            "9999999999" } << 1 << QStringList { "10000000000", "0", "0", "0", "0", "10000000000" };
+    }
+
+    void add_rating_counts_in_text()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, level);
+        QFETCH(QStringList, after);
+        TallyTexts tallies;
+        std::ranges::copy(before, tallies.begin());
+        const TallyTexts counted = add_rating(tallies, level);
+        QCOMPARE(QStringList(counted.begin(), counted.end()), after);
+    }
+};
+
+QTEST_MAIN(RatingTest)
+#include "rating_test.moc"
