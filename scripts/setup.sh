@@ -12,6 +12,7 @@ packages=(
     fonts-urw-base35 fonts-lato
     libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick
+    dpkg-dev desktop-file-utils
 )
 
 install_missing_packages() {

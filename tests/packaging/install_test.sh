@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs a build into a scratch prefix and checks that the installed program is whole: the
+# program beside its pictures, the command linked to it, the desktop entry and the icon; then
+# starts it through the command and requires it to come up and stay up without a warning.
+#
+# usage: install_test.sh BUILD_DIR BINDIR PROGRAM_DIR DATADIR PICTURE...
+# where BINDIR, PROGRAM_DIR and DATADIR are the install folders relative to the prefix and each
+# PICTURE is a source file the program must find beside itself.
+set -euo pipefail
+
+build_dir=$1 bindir=$2 program_dir=$3 datadir=$4
+shift 4
+pictures=("$@")
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix" "$prefix.log"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 || {
+    cat "$prefix.log" >&2
+    echo "FAIL: cmake --install failed" >&2
+    exit 1
+}
+
+program="$prefix/$program_dir/vudurivivu"
+command="$prefix/$bindir/vudurivivu"
+
+[[ -f $program && -x $program ]] || fail "no executable program at $program"
+
+# A relative link keeps working wherever the tree is unpacked; an absolute one would point back
+# into this scratch prefix, or into the machine's own /usr.
+if [[ -L $command ]]; then
+    link_target="$(readlink "$command")"
+    [[ $link_target != /* ]] || fail "$command is an absolute link to $link_target"
+    [[ "$(readlink -f "$command")" == "$(readlink -f "$program")" ]] \
+        || fail "$command leads to $(readlink -f "$command"), not to $program"
+else
+    fail "$command is not a symbolic link"
+fi
+
+((${#pictures[@]})) || fail "no picture was given to look for"
+for picture in "${pictures[@]}"; do
+    installed="$prefix/$program_dir/$(basename "$picture")"
+    if [[ ! -f $installed ]]; then
+        fail "picture $(basename "$picture") is not beside the program"
+    elif ! cmp -s "$picture" "$installed"; then
+        fail "picture $installed differs from $picture"
+    fi
+done
+
+desktop_entry="$prefix/$datadir/applications/vudurivivu.desktop"
+if [[ -f $desktop_entry ]]; then
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects $desktop_entry"
+    else
+        echo "note: desktop-file-validate is missing (Debian package desktop-file-utils)," \
+            "the desktop entry is not validated" >&2
+    fi
+    # The menu starts the command by name and finds the icon by name: both must be what the
+    # install put in place.
+    exec_line="$(grep -m1 '^Exec=' "$desktop_entry" || true)"
+    [[ ${exec_line#Exec=} == "$(basename "$command")" ]] \
+        || fail "desktop entry starts '${exec_line#Exec=}', not the installed command"
+    icon_line="$(grep -m1 '^Icon=' "$desktop_entry" || true)"
+    icon_name=${icon_line#Icon=}
+else
+    fail "no desktop entry at $desktop_entry"
+    icon_name=vudurivivu
+fi
+
+shopt -s nullglob
+icons=("$prefix/$datadir"/icons/hicolor/*/apps/"$icon_name".png)
+shopt -u nullglob
+if ((${#icons[@]} == 0)); then
+    fail "no icon named $icon_name in the hicolor theme"
+fi
+for icon in "${icons[@]}"; do
+    # The theme's folder promises a size; the PNG header's width and height must keep it.
+    folder_size="$(basename "$(dirname "$(dirname "$icon")")")"
+    read -r -a header <<<"$(od -An -v -tu1 -N24 "$icon" | tr '\n' ' ')"
+    signature="${header[*]:0:8}"
+    width=$(((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]))
+    height=$(((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23]))
+    [[ $signature == "137 80 78 71 13 10 26 10" ]] || fail "$icon is not a PNG"
+    [[ "${width}x${height}" == "$folder_size" ]] \
+        || fail "$icon is ${width}x${height} but lies in the $folder_size folder"
+done
+
+# Started through the command, the program must find its pictures beside the file the link
+# leads to: a missing one is reported on standard error, and a program that quits or crashes
+# ends before the timeout.
+#
+# A desktop session gives every program a private runtime folder; without one Qt warns, and that
+# warning would hide the one this test listens for.
+mkdir -m 700 "$prefix/runtime"
+run_program() { # output file for standard error; prints the exit status
+    local status=0
+    (cd "$prefix" && XDG_RUNTIME_DIR="$prefix/runtime" QT_QPA_PLATFORM=offscreen \
+        timeout 3 "$command") >/dev/null 2>"$1" || status=$?
+    echo "$status"
+}
+
+status="$(run_program "$prefix/stderr.txt")"
+[[ $status == 124 ]] || fail "the installed program ended with status $status before the timeout"
+if [[ -s $prefix/stderr.txt ]]; then
+    fail "the installed program wrote to standard error:"
+    cat "$prefix/stderr.txt" >&2
+fi
+
+# The same start with the pictures taken away must complain, or the silence above proves nothing
+# about where the program looks.
+for picture in "${pictures[@]}"; do
+    rm -f "$prefix/$program_dir/$(basename "$picture")"
+done
+run_program "$prefix/stderr.txt" >/dev/null
+grep -q "Cannot load" "$prefix/stderr.txt" \
+    || fail "without its pictures the installed program did not report them missing"
+
+if ((failures)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "the installed program is complete and starts from $command"
