@@ -10,17 +10,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-QWidget* statistics_window()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"Statistiques")
-            return window;
-    }
-    return nullptr;
-}
-}
-
 // The program's lifecycle, run in the application's own event loop as the program runs it.
 class LifecycleTest : public QObject {
     Q_OBJECT

@@ -303,12 +303,8 @@ class ProgramModelTest : public QObject {
         log_ << QStringLiteral("click the hotspot at %1, %2").arg(point.x()).arg(point.y());
         activate_reading_window();
         QTest::mouseClick(reading_->windowHandle(), Qt::LeftButton, {}, point);
-        if (!statistics_) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == u"Statistiques")
-                    statistics_ = window;
-            }
-        }
+        if (!statistics_)
+            statistics_ = statistics_window();
         if (statistics_)
             wait_until_active(statistics_);
         model_.statistics_open = true;

@@ -30,42 +30,34 @@ QString box_states(const QWidget& window)
 }
 }
 
-class RatingTest : public QObject {
+class RatingTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolderCopy> folder_;
-    QPointer<ReadingWindow> window_;
 
     // A reading is on screen, waiting for its rating.
     ReadingWindow& window_in_rating_phase()
     {
-        window_ = new ReadingWindow(folder_->path());
-        window_->show();
-        click(element(*window_, "Command1"));
-        return *window_;
+        ReadingWindow& window = open_reading_window();
+        click(element(window, "Command1"));
+        return window;
     }
 
     void click_boxes(const QString& levels)
     {
         for (const QChar level : levels)
-            click(element(*window_, qPrintable(QStringLiteral("Check%1").arg(level))));
+            click(element(*reading_, qPrintable(QStringLiteral("Check%1").arg(level))));
     }
 
     QStringList tally_fields() const
     {
         QStringList texts;
         for (const char* name : { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" })
-            texts << element<QLineEdit>(*window_, name)->text();
+            texts << element<QLineEdit>(*reading_, name)->text();
         return texts;
     }
 
 private slots:
-    void init() { folder_ = std::make_unique<ProgramFolderCopy>(); }
-    void cleanup()
-    {
-        delete window_;
-        folder_.reset();
-    }
+    void init() { start_fixture(); }
+    void cleanup() { end_fixture(); }
 
     void graying_rule_data()
     {

@@ -38,51 +38,45 @@ bool shows_picture(const QWidget& window)
 }
 }
 
-class ReadingWindowTest : public QObject {
+class ReadingWindowTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolderCopy> folder_;
-    QPointer<ReadingWindow> window_;
 
     ReadingWindow& open_window()
     {
-        window_ = new ReadingWindow(folder_->path());
-        window_->set_seed_source([] { return fixed_seed; });
-        window_->show();
-        if (!QTest::qWaitForWindowActive(window_))
-            qFatal("the reading window never became active");
-        return *window_;
+        ReadingWindow& window = open_reading_window();
+        window.set_seed_source([] { return fixed_seed; });
+        return window;
     }
 
     void enter(const QString& sign, const QString& ascendant, const QString& decan)
     {
-        type_into(element<QComboBox>(*window_, "Combo1"), sign);
-        type_into(element<QComboBox>(*window_, "Combo2"), ascendant);
-        type_into(element<QComboBox>(*window_, "Combo3"), decan);
+        type_into(element<QComboBox>(*reading_, "Combo1"), sign);
+        type_into(element<QComboBox>(*reading_, "Combo2"), ascendant);
+        type_into(element<QComboBox>(*reading_, "Combo3"), decan);
     }
 
-    void submit() { click(element(*window_, "Command1")); }
+    void submit() { click(element(*reading_, "Command1")); }
 
     void rate(const char* box)
     {
-        click(element(*window_, box));
-        click(element(*window_, "Command2"));
+        click(element(*reading_, box));
+        click(element(*reading_, "Command2"));
     }
 
     void verify_phase(const QStringList& shown, const QStringList& hidden)
     {
         for (const QString& name : shown)
             QVERIFY2(
-                element(*window_, qPrintable(name))->isVisible(), qPrintable(name + " is hidden"));
+                element(*reading_, qPrintable(name))->isVisible(), qPrintable(name + " is hidden"));
         for (const QString& name : hidden)
             QVERIFY2(
-                !element(*window_, qPrintable(name))->isVisible(), qPrintable(name + " is shown"));
+                !element(*reading_, qPrintable(name))->isVisible(), qPrintable(name + " is shown"));
     }
 
     // The element names met by pressing Tab from `start` until the focus comes back to it.
     QStringList focus_cycle(const char* start)
     {
-        QWidget* first = element(*window_, start);
+        QWidget* first = element(*reading_, start);
         first->setFocus();
         QStringList names { QString::fromLatin1(start) };
         for (int step = 0; step < 40; ++step) {
@@ -90,19 +84,15 @@ class ReadingWindowTest : public QObject {
             QWidget* focus = QApplication::focusWidget();
             if (focus == first)
                 return names;
-            QWidget* panel = element(*window_, "ShockwaveCtl1");
+            QWidget* panel = element(*reading_, "ShockwaveCtl1");
             names << (panel->isAncestorOf(focus) ? QStringLiteral("panel") : focus->objectName());
         }
         return names << "(no cycle)";
     }
 
 private slots:
-    void init() { folder_ = std::make_unique<ProgramFolderCopy>(); }
-    void cleanup()
-    {
-        delete window_;
-        folder_.reset();
-    }
+    void init() { start_fixture(); }
+    void cleanup() { end_fixture(); }
 
     void opens_in_entry_phase()
     {
@@ -499,14 +489,14 @@ private slots:
                     + " : .*" + reason,
                 QRegularExpression::CaseInsensitiveOption));
         submit();
-        QVERIFY(window_);
+        QVERIFY(reading_);
         QVERIFY(!shows_picture(window));
         QCOMPARE(label_text(window, "Label3"), "Lion");
         QCOMPARE(label_text(window, "Label5"), "Ascendant Bélier");
         QVERIFY(element(window, "Command2")->isVisible());
         // And the window goes on: the reading can be rated.
         rate("Check2");
-        QCOMPARE(window_->tally_texts()[total_tally], "1");
+        QCOMPARE(reading_->tally_texts()[total_tally], "1");
     }
 
     void reading_is_drawn_in_order_from_the_seed()
@@ -607,7 +597,7 @@ private slots:
     {
         ReadingWindow& window = open_window();
         window.close();
-        QTRY_VERIFY(!window_);
+        QTRY_VERIFY(!reading_);
     }
 };
 

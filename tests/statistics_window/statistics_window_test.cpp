@@ -22,8 +22,6 @@ QList<QWidget*> statistics_windows()
     return found;
 }
 
-QWidget* statistics_window() { return statistics_windows().value(0); }
-
 // The six figures in the order shown: total, then levels 1 to 5.
 QStringList figures(const QWidget& statistics)
 {
@@ -41,20 +39,8 @@ bool activate(QWidget* window)
 }
 }
 
-class StatisticsWindowTest : public QObject {
+class StatisticsWindowTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolderCopy> folder_;
-    QPointer<ReadingWindow> reading_;
-
-    ReadingWindow& open_reading_window()
-    {
-        reading_ = new ReadingWindow(folder_->path());
-        reading_->show();
-        if (!QTest::qWaitForWindowActive(reading_))
-            qFatal("the reading window never became active");
-        return *reading_;
-    }
 
     // A click at `point` of the reading window, delivered to whatever lies there.
     void click_reading_window_at(QPoint point)
@@ -79,13 +65,8 @@ class StatisticsWindowTest : public QObject {
     }
 
 private slots:
-    void init() { folder_ = std::make_unique<ProgramFolderCopy>(); }
-    void cleanup()
-    {
-        delete statistics_window();
-        delete reading_;
-        folder_.reset();
-    }
+    void init() { start_fixture(); }
+    void cleanup() { end_fixture(); }
 
     void opens_with_empty_figures_before_any_rating()
     {

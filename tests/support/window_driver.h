@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "reading_window/reading_window.h"
+
 // What the tests do to the program's windows, as a user would: find an element by its name,
 // enter text in a combo box, press a button.
 
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 template <typename T = QWidget> T* element(const QWidget& window, const char* name)
 {
@@ -61,4 +65,39 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+// The Statistiques window, while one is open.
+inline QWidget* statistics_window()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"Statistiques")
+            return window;
+    }
+    return nullptr;
+}
+
+// What each window test starts from: a fresh copy of the program folder and, once opened, a
+// reading window on it, shown and active. All of it goes at the end of the test.
+class WindowFixture {
+protected:
+    void start_fixture() { folder_ = std::make_unique<ProgramFolderCopy>(); }
+    void end_fixture()
+    {
+        delete statistics_window();
+        delete reading_;
+        folder_.reset();
+    }
+
+    ReadingWindow& open_reading_window()
+    {
+        reading_ = new ReadingWindow(folder_->path());
+        reading_->show();
+        if (!QTest::qWaitForWindowActive(reading_))
+            qFatal("The reading window never became active");
+        return *reading_;
+    }
+
+    std::unique_ptr<ProgramFolderCopy> folder_;
+    QPointer<ReadingWindow> reading_;
 };
