@@ -25,13 +25,15 @@ constexpr int steps_per_seed = 3000;
 constexpr QStringView broken_picture_sign = u"Taureau";
 
 int warnings_about_pictures = 0;
+QtMessageHandler default_message_handler = nullptr;
 
-void count_picture_warnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+void count_picture_warnings(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith(u"Cannot load the sign picture"))
         ++warnings_about_pictures;
-    else if (type == QtFatalMsg)
-        std::abort();
+    else
+        default_message_handler(type, context, message);
 }
 
 const QStringList entry_only { "Label11", "Label12", "Label13", "Combo1", "Combo2", "Combo3",
@@ -407,9 +409,9 @@ class ProgramModelTest : public QObject {
                                                       : Qt::Unchecked),
                 QStringLiteral("Check%1 state").arg(index + 1));
         }
-        expect(window.tally_texts() == m.tallies,
-            "tallies "
-                + QStringList(window.tally_texts().begin(), window.tally_texts().end()).join(','));
+        const TallyTexts tallies = window.tally_texts();
+        expect(tallies == m.tallies,
+            "tallies " + QStringList(tallies.begin(), tallies.end()).join(u','));
         expect(warnings_about_pictures == m.expected_picture_warnings,
             "warnings about the broken picture");
         return found;
@@ -443,7 +445,7 @@ private slots:
         folder_ = std::make_unique<ProgramFolderCopy>();
         QFile(folder_->file(QStringLiteral("taureau.bmp"))).resize(10);
         warnings_about_pictures = 0;
-        qInstallMessageHandler(count_picture_warnings);
+        default_message_handler = qInstallMessageHandler(count_picture_warnings);
         random_.seed(seed);
         log_.clear();
         model_ = Model {};
