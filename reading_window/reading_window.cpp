@@ -3,14 +3,15 @@
 
 #include "reading_window/birth_data.h"
 #include "reading_window/fonts.h"
+#include "reading_window/french_language.h"
 #include "reading_window/passages.h"
 #include "reading_window/skip_taskbar.h"
 #include "statistics_window/statistics_window.h"
+#include "window_media/picture_file.h"
 #include "window_media/window_media.h"
 
 #include <QCompleter>
 #include <QDir>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     : QWidget(parent)
     , program_folder_(std::move(program_folder))
 {
+    speak_french();
     install_font_substitutes();
     ui_.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -115,15 +117,10 @@ void ReadingWindow::echo_birth_data()
 void ReadingWindow::show_sign_picture(const Sign& sign)
 {
     const QString path = QDir(program_folder_).filePath(sign.picture_file.toString());
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        // The reading is worth more than its picture: show it without, and keep the tallies.
-        qWarning().noquote() << "Cannot load the sign picture" << path << ":"
-                             << reader.errorString();
-        clear_sign_picture();
-        return;
-    }
+    // The reading is worth more than its picture: without one, it is shown all the same.
+    const QImage picture = read_picture(path, "sign picture");
+    if (picture.isNull())
+        return clear_sign_picture();
     ui_.Image1->setPixmap(QPixmap::fromImage(picture));
     ui_.Image1->resize(picture.size());
 }

@@ -117,6 +117,14 @@ private slots:
         }
     }
 
+    void speaks_french()
+    {
+        const ReadingWindow& window = open_window();
+        QCOMPARE(element(window, "Combo1")->locale().language(), QLocale::French);
+        // Qt's own texts, such as a text field's context menu, come from its French translation.
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), "&Annuler");
+    }
+
     void window_is_fixed_at_the_corner()
     {
         const ReadingWindow& window = open_window();
@@ -449,9 +457,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // empty: the file is removed
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "not found";
-        QTest::newRow("not a picture") << QByteArray("Ceci n'est pas une image.") << "format";
-        QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "";
+        QTest::newRow("missing") << QByteArray() << "file not found";
+        QTest::newRow("not a picture")
+            << QByteArray("Ceci n'est pas une image.") << "not a picture";
+        QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "invalid";
         // A header that asks for 50000 x 50000 pixels, past Qt's allocation limit.
         QByteArray huge("BM", 2);
         huge += QByteArray::fromHex("36000000"
@@ -468,7 +477,7 @@ private slots:
                                     "130b0000"
                                     "00000000"
                                     "00000000");
-        QTest::newRow("too large") << huge << "";
+        QTest::newRow("too large") << huge << "invalid or too large";
     }
 
     void broken_sign_picture()
@@ -486,8 +495,7 @@ private slots:
         enter("Lion", "Bélier", "2ème Décan");
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression("^Cannot load the sign picture " + QRegularExpression::escape(path)
-                    + " : .*" + reason,
-                QRegularExpression::CaseInsensitiveOption));
+                + ": " + reason));
         submit();
         QVERIFY(reading_);
         QVERIFY(!shows_picture(window));

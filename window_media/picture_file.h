@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Reads the picture file at `path`. A file that is missing, unreadable, not a picture or too large
+// for Qt's allocation limit gives a null image and one warning naming `what`, the file and why.
+QImage read_picture(const QString& path, const char* what);
