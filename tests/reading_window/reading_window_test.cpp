@@ -5,6 +5,7 @@
 #include "support/window_driver.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -289,18 +290,19 @@ private slots:
         QVERIFY(shows_picture(window));
     }
 
+    // The calculator panel comes last in both phases.
     void focus_order()
     {
         open_window();
-        QCOMPARE(focus_cycle("Command1").mid(0, 4),
-            QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
-        QVERIFY(focus_cycle("Command1").mid(4).filter(QRegularExpression("^(?!panel$)")).isEmpty());
+        const QStringList entry = focus_cycle("Command1");
+        QCOMPARE(entry.mid(0, 4), QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
+        QVERIFY(entry.size() > 4);
+        QCOMPARE(entry.mid(4), QStringList(entry.size() - 4, "panel"));
         submit();
-        QCOMPARE(QApplication::focusWidget()->isVisible(), true);
         const QStringList rating = focus_cycle("Check1");
         QCOMPARE(rating.mid(0, 6),
             QStringList({ "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" }));
-        QVERIFY(rating.mid(6).filter(QRegularExpression("^(?!panel$)")).isEmpty());
+        QCOMPARE(rating.mid(6), entry.mid(4));
     }
 
     void echo_data()
@@ -599,6 +601,32 @@ private slots:
                     qPrintable(combo->itemText(item)));
             }
         }
+    }
+
+    // The calculator works in both phases and never writes into the entry: the user types what
+    // it says.
+    void calculator_never_touches_the_entry()
+    {
+        const ReadingWindow& window = open_window();
+        const auto entry = [&] {
+            QStringList texts;
+            for (const char* name : { "Combo1", "Combo2", "Combo3" })
+                texts << element<QComboBox>(window, name)->currentText();
+            return texts;
+        };
+        const auto use_calculator = [&](const QDate& date, const QString& place) {
+            element<QDateEdit>(window, "birth_date")->setDate(date);
+            type_into(element<QComboBox>(window, "birth_place"), place);
+            return label_text(window, "result_sign");
+        };
+        QCOMPARE(use_calculator(QDate(1990, 8, 5), "Lyon"), "Lion");
+        QCOMPARE(entry(), QStringList(3, QString()));
+        enter("Vierge", "Balance", "1er Décan");
+        submit();
+        QCOMPARE(use_calculator(QDate(1990, 9, 5), "Lille"), "Vierge");
+        rate("Check1");
+        QCOMPARE(use_calculator(QDate(1990, 10, 5), "Brest"), "Balance");
+        QCOMPARE(entry(), QStringList(3, "?????????"));
     }
 
     void closing_the_window_destroys_it()

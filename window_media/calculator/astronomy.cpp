@@ -2,7 +2,9 @@
 #include "window_media/calculator/astronomy.h"
 
 #include <erfa.h>
+#include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,11 +93,14 @@ std::optional<SkyAtInstant> sky_at(std::int64_t utc_msecs)
     double apparent_gcrs[3];
     eraAb(natural_direction, velocity_c, sun_distance, bm1, apparent_gcrs);
 
-    // Frame bias, precession and nutation (IAU 2006/2000A) take the direction to the true equator
-    // and equinox of date; the true obliquity then turns it onto the true ecliptic of date.
+    // Frame bias and precession (IAU 2006) with the IAU 2000B nutation take the direction to the
+    // true equator and equinox of date; the true obliquity then turns it onto the true ecliptic
+    // of date. 2000B keeps within a milliarcsecond of the full 2000A series, a millionth of what
+    // the sign needs, at a twentieth of its cost.
     double dpsi = 0, deps = 0, mean_obliquity = 0;
+    eraNut00b(tt1, tt2, &dpsi, &deps);
     double rb[3][3], rp[3][3], rbp[3][3], rn[3][3], rbpn[3][3];
-    eraPn06a(tt1, tt2, &dpsi, &deps, &mean_obliquity, rb, rp, rbp, rn, rbpn);
+    eraPn06(tt1, tt2, dpsi, deps, &mean_obliquity, rb, rp, rbp, rn, rbpn);
     const double true_obliquity = mean_obliquity + deps;
     double true_equatorial[3];
     eraRxp(rbpn, apparent_gcrs, true_equatorial);

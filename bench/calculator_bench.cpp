@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "window_media/calculator/sign_calculation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// What a change of any field costs: the place looked up, the local time taken to UTC through the
+// place's time zone, the Sun placed, and the ascendant found. An ordinary day, far from a sign
+// boundary, is the common case.
+void full_calculation(benchmark::State& state)
+{
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 60;
+        SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, minute), u"Lyon");
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(full_calculation)->Unit(benchmark::kMicrosecond);
+
+// The dearest cases: the day the Sun changes sign, when the instant of the change is sought, and
+// a day whose hour is unknown, which needs the Sun at both ends of the day.
+void calculation_on_equinox_day(benchmark::State& state)
+{
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 60;
+        SignReading reading = calculate_sign(QDate(2024, 3, 20), QTime(4, minute), u"Paris");
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(calculation_on_equinox_day)->Unit(benchmark::kMicrosecond);
+
+void calculation_with_unknown_time(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SignReading reading = calculate_sign(QDate(1990, 8, 5), std::nullopt, u"Lyon");
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(calculation_with_unknown_time)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
