@@ -11,7 +11,7 @@ packages=(
     liberfa-dev tzdata
     fonts-urw-base35 fonts-lato
     libbenchmark-dev
-    xvfb openbox xdotool x11-utils imagemagick
+    xvfb openbox xdotool x11-utils imagemagick wmctrl
     dpkg-dev desktop-file-utils
 )
 

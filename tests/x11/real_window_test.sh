@@ -1,0 +1,575 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the built program in a real X11 window, under an Xvfb and an openbox of its own, and checks
+# what a person would see: the window's title, size, hints and place, the colours at a few points
+# of a screenshot, that broken or missing pictures neither stop nor crash it, and that closing its
+# window through the window manager ends it with status 0.
+#
+# Usage: real_window_test.sh PATH/TO/vudurivivu
+# When VUDURIVIVU_SCREENSHOTS names a folder, entry-phase.png and rating-phase.png are saved there.
+set -uo pipefail
+
+program=${1:?usage: real_window_test.sh PATH/TO/vudurivivu}
+program_folder=$(cd "$(dirname "$program")" && pwd)
+program_name=$(basename "$program")
+
+title='VUDURIVIVU v1.1'
+client_width=1018
+client_height=703
+background=zizav-edaviz-uduziz4.jpg
+# A sanitizer build starts and paints several times slower; every wait allows for it.
+start_timeout=40
+paint_timeout=15
+exit_timeout=30
+tolerance=8
+
+for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert identify od; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: '$tool' is missing; ./scripts/setup.sh installs it"
+        exit 1
+    }
+done
+[[ -x $program ]] || {
+    echo "FAIL: $program is not a program"
+    exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+openbox_pid=
+program_pid=
+
+clean_up() {
+    local pid
+    for pid in "$program_pid" "$openbox_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap clean_up EXIT
+# An interrupted run still stops its X server and window manager.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+checks=0
+failures=0
+pass() {
+    ((++checks))
+    echo "ok: $*"
+}
+fail() {
+    ((++checks))
+    ((++failures))
+    echo "FAIL: $*"
+}
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
+wait_until() {
+    local deadline=$(($(now_us) + $1 * 1000000))
+    shift
+    until "$@"; do
+        (($(now_us) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The X server and the window manager -------------------------------------------------------
+
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_until 15 test -s "$work/display"; then
+    echo "FAIL: Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { print w, h }')
+
+# The user's own settings must not change what is checked: a private home for both programs.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Qt asks the session bus for desktop services and libdbus keeps a buffer it never frees when no
+# bus answers; a sanitizer build would count that against the program at exit.
+printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
+
+openbox_config=()
+[[ -r /etc/xdg/openbox/rc.xml ]] && openbox_config=(--config-file /etc/xdg/openbox/rc.xml)
+openbox --sm-disable "${openbox_config[@]}" >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if ! wait_until 15 wm_is_up; then
+    echo "FAIL: openbox did not start:"
+    cat "$work/openbox.log"
+    exit 1
+fi
+echo "X server $DISPLAY (${screen_width}x$screen_height) with $(wmctrl -m | sed -n 's/^Name: //p')"
+
+# --- The program -------------------------------------------------------------------------------
+
+# A copy of the program folder, which a run may break without touching the build.
+copy_program_folder() {
+    local folder="$work/$1"
+    mkdir -p "$folder"
+    cp "$program_folder/$program_name" "$program_folder"/*.bmp "$program_folder/$background" \
+        "$folder/"
+    echo "$folder"
+}
+
+folder=
+window=
+client_x=
+client_y=
+
+program_runs() { [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; }
+program_ended() { ! program_runs; }
+
+find_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^${title//./\\.}\$" \
+        2>/dev/null | head -n 1)
+    [[ -n $window ]]
+}
+window_is_framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
+
+# start_program FOLDER: starts the program from FOLDER and waits for its window to be managed.
+start_program() {
+    folder=$1
+    window=
+    (
+        cd "$folder" || exit 1
+        exec env -u QT_LOGGING_RULES -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+            -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI QT_QPA_PLATFORM=xcb "./$program_name"
+    ) >"$folder/stdout.log" 2>"$folder/stderr.log" &
+    program_pid=$!
+    local deadline=$(($(now_us) + start_timeout * 1000000))
+    until find_window && window_is_framed; do
+        if ! program_runs; then
+            wait "$program_pid"
+            fail "the program ended before its window opened (status $?); its output:"
+            cat "$folder/stderr.log"
+            program_pid=
+            return 1
+        fi
+        if (($(now_us) >= deadline)); then
+            fail "no managed window titled '$title' within ${start_timeout}s"
+            kill "$program_pid"
+            wait "$program_pid" 2>/dev/null
+            program_pid=
+            return 1
+        fi
+        sleep 0.1
+    done
+    read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+}
+
+# close_program: closes the window as a person would, through the window manager (which sends
+# WM_DELETE_WINDOW), and expects the program to end by itself with status 0.
+close_program() {
+    wmctrl -i -c "$window"
+    if ! wait_until "$exit_timeout" program_ended; then
+        fail "the program still runs ${exit_timeout}s after its window was closed"
+        kill "$program_pid"
+        wait "$program_pid" 2>/dev/null
+        program_pid=
+        return
+    fi
+    wait "$program_pid"
+    local status=$?
+    program_pid=
+    if ((status == 0)); then
+        pass "closing the window through the window manager ends the program with status 0"
+    else
+        fail "the program ended with status $status when its window was closed; its output:"
+        cat "$folder/stderr.log"
+    fi
+}
+
+# --- What is on the screen ---------------------------------------------------------------------
+
+shot="$work/screen"
+
+take_screenshot() {
+    import -silent -window root "$shot.png" && convert "$shot.png" -depth 8 "rgb:$shot.rgb"
+}
+
+# pixel FILE WIDTH X Y: the "R G B" of one pixel of a raw 8-bit RGB file.
+pixel() {
+    od -An -tu1 -v -j $((($4 * $2 + $3) * 3)) -N 3 "$1" | awk '{ print $1, $2, $3 }'
+}
+# shown X Y: the colour of the last screenshot at window point X, Y.
+shown() { pixel "$shot.rgb" "$screen_width" $((client_x + $1)) $((client_y + $2)); }
+
+near() { # "R G B" "R G B"
+    local -a a b
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    local i
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        ((d < 0)) && d=$((-d))
+        ((d <= tolerance)) || return 1
+    done
+}
+
+# expect_colour WHAT X Y "R G B": one sampled point of the last screenshot.
+expect_colour() {
+    local seen
+    seen=$(shown "$2" "$3")
+    if near "$seen" "$4"; then
+        pass "$1 at ($2, $3) is ($4)"
+    else
+        fail "$1 at ($2, $3) is ($seen), expected ($4)"
+    fi
+}
+
+# shows_colour X Y "R G B": a new screenshot has that colour there (to wait for a repaint).
+shows_colour() { take_screenshot && near "$(shown "$1" "$2")" "$3"; }
+
+blue='0 0 255'
+navy='0 0 128'
+black='0 0 0'
+
+# Points outside every panel, in both phases, where the sky is bright enough to tell from black.
+margin_points=('30 500' '30 660' '504 250' '504 600' '700 404' '300 660' '950 400' '1000 690')
+# Points inside the panels' fills, away from their text and controls.
+panel_points=("Shape1 100 56 $navy" "Shape4 300 600 $blue" "Shape5 850 370 $blue"
+    "Shape2 530 440 $navy" "calculator panel Picture1 860 620 $blue")
+# Inside Combo1's text in the entry phase; the blue of Shape5 in the rating phase.
+phase_x=770
+phase_y=138
+
+expect_panels() {
+    local row
+    for row in "${panel_points[@]}"; do
+        read -r -a fields <<<"$row"
+        local n=${#fields[@]}
+        expect_colour "${fields[*]:0:n-5}" "${fields[n-5]}" "${fields[n-4]}" "${fields[*]:n-3}"
+    done
+}
+
+expect_sky() {
+    local sky="$work/sky.rgb" sky_width point
+    convert "$program_folder/$background" -depth 8 "rgb:$sky"
+    sky_width=$(identify -format '%w' "$program_folder/$background")
+    for point in "${margin_points[@]}"; do
+        read -r x y <<<"$point"
+        local picture
+        picture=$(pixel "$sky" "$sky_width" "$x" "$y")
+        if near "$picture" "$black"; then
+            fail "the background picture is too dark at ($x, $y) to be told from black"
+        else
+            expect_colour "background picture" "$x" "$y" "$picture"
+        fi
+    done
+}
+
+expect_black_margins() {
+    local point
+    for point in "${margin_points[@]}"; do
+        read -r x y <<<"$point"
+        expect_colour "black background" "$x" "$y" "$black"
+    done
+}
+
+# save_screenshot NAME: the window with its frame, as a person sees it.
+save_screenshot() {
+    [[ -n ${VUDURIVIVU_SCREENSHOTS:-} ]] || return 0
+    mkdir -p "$VUDURIVIVU_SCREENSHOTS"
+    local frame
+    frame=$(frame_of "$window")
+    local -a geometry
+    read -r -a geometry < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print w, h, x, y }')
+    convert "$shot.png" -crop "${geometry[0]}x${geometry[1]}+${geometry[2]}+${geometry[3]}" \
+        +repage "$VUDURIVIVU_SCREENSHOTS/$1.png" && echo "saved $VUDURIVIVU_SCREENSHOTS/$1.png"
+}
+
+# frame_of WINDOW: the top-level window that holds WINDOW (the window manager's frame).
+frame_of() {
+    local id=$1 root parent
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while :; do
+        parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ { print $4 }')
+        [[ -z $parent || $((parent)) -eq $((root)) ]] && break
+        id=$parent
+    done
+    echo "$id"
+}
+
+# --- Using the window --------------------------------------------------------------------------
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+has_focus() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+
+# choose X Y PRESSES: clicks into a combo box's text, then steps down its list.
+choose() {
+    click_at "$1" "$2"
+    local keys=()
+    for ((press = 0; press < $3; ++press)); do keys+=(Down); done
+    xdotool key --delay 40 "${keys[@]}"
+}
+
+# make_reading: Lion, ascendant Bélier, 2ème Décan, then « Valider », by clicks and keys alone.
+make_reading() {
+    # The window manager gives a new window the focus only once it is clicked.
+    click_at 30 400
+    if ! wait_until "$paint_timeout" has_focus; then
+        fail "the window does not take the keyboard focus when clicked"
+        return 1
+    fi
+    choose 770 138 7 # Combo1: Verseau, Poisson, Bélier, Taureau, Gémeaux, Cancer, Lion
+    choose 770 202 3 # Combo2: ... Bélier
+    choose 770 266 2 # Combo3: 1er Décan, 2ème Décan
+    click_at $((656 + 40)) $((328 + 16))
+    if wait_until "$paint_timeout" shows_colour "$phase_x" "$phase_y" "$blue"; then
+        pass "« Valider » leads to the rating phase"
+    else
+        fail "the window did not reach the rating phase (the sign combo box still shows)"
+        return 1
+    fi
+}
+
+shows_entry_phase() { ! shows_colour "$phase_x" "$phase_y" "$blue"; }
+
+# rate: the first rating box, then the second « Valider »: back to the entry phase.
+rate() {
+    click_at $((592 + 8)) $((152 + 8))
+    click_at $((656 + 40)) $((344 + 12))
+    if wait_until "$paint_timeout" shows_entry_phase; then
+        pass "the rating leads back to the entry phase"
+    else
+        fail "the window did not come back to the entry phase"
+    fi
+}
+
+# expect_warnings WHAT PATH COUNT: standard error names that picture's path exactly COUNT times.
+expect_warnings() {
+    local line="Cannot load the $1 picture $2" count
+    count=$(grep -c -F -- "$line" "$folder/stderr.log")
+    if ((count == $3)); then
+        pass "$3 warning(s) for the $1 picture: $(grep -m 1 -F -- "$line" "$folder/stderr.log")"
+    else
+        fail "$count warnings for the $1 picture $2, expected $3; standard error:"
+        cat "$folder/stderr.log"
+    fi
+}
+
+# expect_nothing_else: once the program has ended, its standard error holds only its warnings.
+expect_nothing_else() {
+    local others
+    others=$(grep -v -E '^Cannot load the (background|sign) picture ' "$folder/stderr.log")
+    if [[ -z $others ]]; then
+        pass "standard error holds nothing but the program's own warnings"
+    else
+        fail "standard error holds more than the program's own warnings:"
+        echo "$others"
+    fi
+}
+
+expect_running() {
+    if program_runs && find_window; then
+        pass "the program still runs $1"
+    else
+        fail "the program is gone $1; its output:"
+        cat "$folder/stderr.log"
+    fi
+}
+
+# --- 1. All pictures present: what the window manager is told, and what is on the screen --------
+
+echo "== with all pictures"
+if start_program "$(copy_program_folder complete)"; then
+    echo "window manager reports:"
+    xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS \
+        _NET_FRAME_EXTENTS | sed 's/^/    /'
+    frame=$(frame_of "$window")
+    xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State' | sed 's/^ */    client: /'
+    xwininfo -id "$frame" | grep -E 'Absolute|Width|Height' | sed 's/^ */    frame:  /'
+
+    name=$(xdotool getwindowname "$window")
+    if [[ $name == "$title" ]]; then
+        pass "title '$name'"
+    else
+        fail "title '$name', expected '$title'"
+    fi
+
+    read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print w, h }')
+    if [[ "$width $height" == "$client_width $client_height" ]]; then
+        pass "client size $width x $height"
+    else
+        fail "client size $width x $height, expected $client_width x $client_height"
+    fi
+
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    minimum=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    maximum=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    if [[ -n $minimum && $minimum == "$maximum" && $minimum == "$client_width $client_height" ]]
+    then
+        pass "WM_NORMAL_HINTS: minimum size = maximum size = $minimum"
+    else
+        fail "WM_NORMAL_HINTS: minimum size '$minimum', maximum size '$maximum'"
+    fi
+
+    # Qt writes the window's own states when it maps it; the window manager keeps those it knows.
+    skips_taskbar() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
+    if wait_until 5 skips_taskbar; then
+        pass "_NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR"
+    else
+        fail "$(xprop -id "$window" _NET_WM_STATE) has no _NET_WM_STATE_SKIP_TASKBAR"
+    fi
+
+    read -r frame_x frame_y < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    if [[ "$frame_x $frame_y" == "0 0" ]]; then
+        pass "the frame's top-left corner is at 0, 0 (client area at $client_x, $client_y)"
+    else
+        fail "the frame's top-left corner is at $frame_x, $frame_y, expected 0, 0"
+    fi
+
+    # openbox takes resizing and maximizing away from a window whose minimum and maximum sizes
+    # are equal, but lets every normal window be minimized or made full-screen whatever it asks
+    # for; what the program asks for is in its Motif hints.
+    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        if grep -q "_NET_WM_ACTION_$action\b" <<<"$actions"; then
+            fail "the window manager allows _NET_WM_ACTION_$action"
+        else
+            pass "the window manager does not allow _NET_WM_ACTION_$action"
+        fi
+    done
+    if grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$actions"; then
+        pass "the window manager allows closing"
+    else
+        fail "the window manager does not allow _NET_WM_ACTION_CLOSE"
+    fi
+    for action in MINIMIZE FULLSCREEN; do
+        grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" \
+            && echo "note: openbox allows _NET_WM_ACTION_$action, as it does for any normal window"
+    done
+    # Flags, functions, decorations: no minimize (0x8) or maximize (0x10) function, and no
+    # minimize (0x20) or maximize (0x40) button; bit 0x1 would mean "all but those listed".
+    read -r -a motif < <(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ',')
+    if ((${#motif[@]} >= 3 && (motif[0] & 3) == 3 && (motif[1] & 0x19) == 0
+        && (motif[2] & 0x61) == 0)); then
+        pass "_MOTIF_WM_HINTS ask for no minimize or maximize function or button (${motif[*]})"
+    else
+        fail "_MOTIF_WM_HINTS '${motif[*]}' do not rule out minimizing and maximizing"
+    fi
+
+    # A request to maximize goes through the window manager, which handles its requests in order:
+    # once the later "above" request shows, the maximize request has been answered.
+    is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+    wmctrl -i -r "$window" -b add,above
+    if wait_until 5 is_above; then
+        state=$(xprop -id "$window" _NET_WM_STATE)
+        read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 }
+            /Height:/ { h = $2 } END { print w, h }')
+        if [[ $state != *MAXIMIZED* && "$width $height" == "$client_width $client_height" ]]; then
+            pass "a request to maximize leaves the window at $width x $height"
+        else
+            fail "a request to maximize gives $width x $height, $state"
+        fi
+    else
+        fail "the window manager did not answer a request to keep the window above"
+    fi
+    wmctrl -i -r "$window" -b remove,above
+
+    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+        take_screenshot
+        expect_panels
+        expect_sky
+        expect_colour "sign combo box (entry phase)" "$phase_x" "$phase_y" '255 255 255'
+        save_screenshot entry-phase
+        if make_reading; then
+            save_screenshot rating-phase
+            expect_panels
+            expect_sky
+            # The chosen sign's own picture, in Image1 at 88, 96.
+            lion="$work/lion.rgb"
+            convert "$program_folder/lion.bmp" -depth 8 "rgb:$lion"
+            lion_matches=0
+            for ((y = 8; y < 65; y += 12)); do
+                for ((x = 8; x < 65; x += 12)); do
+                    near "$(shown $((88 + x)) $((96 + y)))" "$(pixel "$lion" 65 "$x" "$y")" \
+                        && ((++lion_matches))
+                done
+            done
+            if ((lion_matches == 25)); then
+                pass "Image1 shows the Lion picture"
+            else
+                fail "Image1 matches the Lion picture at $lion_matches of 25 points"
+            fi
+            rate
+        fi
+    else
+        fail "the window was never painted (no navy in Shape1)"
+    fi
+    expect_warnings background "$folder/$background" 0
+    expect_running "with all its pictures"
+    close_program
+    expect_nothing_else
+fi
+
+# --- 2. Missing and broken pictures: the program goes on, with one warning per picture read -----
+
+# break_pictures FOLDER HOW: removes every picture (missing) or cuts each to part of itself.
+break_pictures() {
+    local file
+    for file in "$1"/*.bmp "$1/$background"; do
+        case $2 in
+        missing) rm "$file" ;;
+        # The JPEG keeps its header and half its data; a sign picture keeps half its header.
+        truncated)
+            if [[ $file == *.jpg ]]; then
+                head -c $(($(stat -c %s "$file") / 2)) "$file" >"$file.part"
+            else
+                head -c 20 "$file" >"$file.part"
+            fi
+            mv "$file.part" "$file"
+            ;;
+        esac
+    done
+}
+
+for how in missing truncated; do
+    echo "== with every picture $how"
+    broken=$(copy_program_folder "$how")
+    break_pictures "$broken" "$how"
+    start_program "$broken" || continue
+    expect_running "with its pictures $how"
+    expect_warnings background "$folder/$background" 1
+    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+        take_screenshot
+        expect_black_margins
+        expect_panels
+        if make_reading; then
+            expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
+            expect_black_margins
+            expect_warnings sign "$folder/lion.bmp" 1
+            expect_running "after a reading without its sign picture"
+            rate
+        fi
+    else
+        fail "the window was never painted (no navy in Shape1)"
+    fi
+    expect_warnings background "$folder/$background" 1
+    close_program
+    expect_nothing_else
+done
+
+echo "$checks checks, $failures failed"
+((failures == 0 && checks > 0))
