@@ -101,24 +101,12 @@ bool write_file(const QString& path, const QByteArray& content)
 }
 }
 
-class WindowMediaTest : public QObject {
+class WindowMediaTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<ProgramFolderCopy> folder_;
-    QPointer<ReadingWindow> window_;
 
     QString background_path() const { return folder_->file(background_picture_file.toString()); }
 
-    ReadingWindow& open_window()
-    {
-        window_ = new ReadingWindow(folder_->path());
-        window_->show();
-        if (!QTest::qWaitForWindowActive(window_))
-            qFatal("the reading window never became active");
-        return *window_;
-    }
-
-    QImage shown() const { return window_->grab().toImage(); }
+    QImage shown() const { return reading_->grab().toImage(); }
 
     void verify_margins_show(const QImage& picture)
     {
@@ -140,29 +128,25 @@ class WindowMediaTest : public QObject {
 
     void make_a_reading()
     {
-        type_into(element<QComboBox>(*window_, "Combo1"), "Lion");
-        type_into(element<QComboBox>(*window_, "Combo2"), "Bélier");
-        type_into(element<QComboBox>(*window_, "Combo3"), "2ème Décan");
-        click(element(*window_, "Command1"));
-        QCOMPARE(element<QLabel>(*window_, "Label3")->text(), "Lion");
-        QVERIFY(!element<QLabel>(*window_, "Label7")->text().isEmpty());
-        click(element(*window_, "Check2"));
-        click(element(*window_, "Command2"));
-        QCOMPARE(window_->tally_texts()[total_tally], "1");
-        QVERIFY(element(*window_, "Command1")->isVisible());
+        type_into(element<QComboBox>(*reading_, "Combo1"), "Lion");
+        type_into(element<QComboBox>(*reading_, "Combo2"), "Bélier");
+        type_into(element<QComboBox>(*reading_, "Combo3"), "2ème Décan");
+        click(element(*reading_, "Command1"));
+        QCOMPARE(element<QLabel>(*reading_, "Label3")->text(), "Lion");
+        QVERIFY(!element<QLabel>(*reading_, "Label7")->text().isEmpty());
+        click(element(*reading_, "Check2"));
+        click(element(*reading_, "Command2"));
+        QCOMPARE(reading_->tally_texts()[total_tally], "1");
+        QVERIFY(element(*reading_, "Command1")->isVisible());
     }
 
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolderCopy>();
+        start_fixture();
         QVERIFY(QFileInfo::exists(background_path()));
     }
-    void cleanup()
-    {
-        delete window_;
-        folder_.reset();
-    }
+    void cleanup() { end_fixture(); }
 
     // The sky shows wherever no panel covers it, in both phases, and the panels lie above it.
     void background_lies_behind_the_panels()
@@ -170,11 +154,11 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*"));
         const QImage picture(background_path());
         QVERIFY(!picture.isNull());
-        open_window();
+        open_reading_window();
         verify_margins_show(picture);
         verify_panels_drawn();
-        click(element(*window_, "Command1"));
-        QVERIFY(element(*window_, "Command2")->isVisible());
+        click(element(*reading_, "Command1"));
+        QVERIFY(element(*reading_, "Command2")->isVisible());
         verify_margins_show(picture);
         verify_panels_drawn();
     }
@@ -186,7 +170,7 @@ private slots:
         QVERIFY(made.save(background_path(), "JPEG", 95));
         const QImage picture(background_path());
         QCOMPARE(picture.size(), made.size());
-        open_window();
+        open_reading_window();
         const QImage screen = shown();
         // Inside the picture, the last point near its bottom-right corner, then just past its
         // right and bottom edges, where the black background must show.
@@ -205,11 +189,11 @@ private slots:
     void background_is_loaded_once()
     {
         const QImage picture(background_path());
-        open_window();
+        open_reading_window();
         QVERIFY(QFile::remove(background_path()));
         QTest::failOnWarning(QRegularExpression(".*"));
         make_a_reading();
-        window_->repaint();
+        reading_->repaint();
         verify_margins_show(picture);
     }
 
@@ -246,10 +230,10 @@ private slots:
                     + QRegularExpression::escape(path) + ": .*" + reason,
                 QRegularExpression::CaseInsensitiveOption));
         QTest::failOnWarning(QRegularExpression(".*"));
-        open_window();
+        open_reading_window();
         verify_margins_show(QImage());
         verify_panels_drawn();
-        QCOMPARE(element<MoviePlayer>(*window_, "ShockwaveCtl1")->movie_source(),
+        QCOMPARE(element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source(),
             folder_->file(calculator_movie_file.toString()));
         make_a_reading();
         verify_margins_show(QImage());
@@ -260,12 +244,12 @@ private slots:
     void player_gets_the_movie_path()
     {
         QTest::failOnWarning(QRegularExpression(".*"));
-        open_window();
-        const QString source = element<MoviePlayer>(*window_, "ShockwaveCtl1")->movie_source();
+        open_reading_window();
+        const QString source = element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source();
         QCOMPARE(source, QDir(folder_->path()).filePath("voridazidu2.dcr"));
         QVERIFY(QFileInfo(source).isAbsolute());
         QVERIFY(!QFileInfo::exists(source));
-        QVERIFY(element(*window_, "Picture1")->isAncestorOf(element(*window_, "ShockwaveCtl1")));
+        QVERIFY(element(*reading_, "Picture1")->isAncestorOf(element(*reading_, "ShockwaveCtl1")));
     }
 };
 
