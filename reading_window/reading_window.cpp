@@ -12,6 +12,7 @@
 
 #include <QCompleter>
 #include <QDir>
+#include <QIcon>
 #include <QPainter>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
     move(0, 0);
 
     fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));

@@ -4,12 +4,15 @@
 #include "reading_window/fonts.h"
 #include "reading_window/reading_window.h"
 
+#include <QIcon>
+
 StatisticsWindow::StatisticsWindow(ReadingWindow& reading_window)
     : reading_window_(&reading_window)
 {
     install_font_substitutes();
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
     connect(ui_.Command1, &QPushButton::clicked, this, &StatisticsWindow::close_statistics);
     ui_.Command1->setFocus();
 }

@@ -99,6 +99,7 @@ private slots:
     {
         const ReadingWindow& window = open_window();
         QCOMPARE(window.windowTitle(), "VUDURIVIVU v1.1");
+        QVERIFY(!window.windowIcon().pixmap(32).isNull());
         // At the first opening Label14 and Label15 are shown but empty, and the combo boxes are
         // empty.
         QStringList hidden = rating_only;

@@ -74,6 +74,7 @@ private slots:
         QWidget* statistics = open_statistics();
         QVERIFY(statistics);
         QCOMPARE(statistics->windowTitle(), "Statistiques");
+        QVERIFY(!statistics->windowIcon().pixmap(32).isNull());
         QCOMPARE(figures(*statistics), QStringList(6, QString()));
         // Non-modal: the reading window goes on working.
         QVERIFY(!QApplication::activeModalWidget());
