@@ -7,6 +7,8 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/sign_disc.sh
+source "$root/scripts/sign_disc.sh"
 out="$root/packaging/vudurivivu.png"
 glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
@@ -22,38 +24,20 @@ command -v convert >/dev/null || {
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Drawn four times larger and box-averaged down, like the sign pictures, for smooth edges
-# without a sharpening halo on the ring.
+# Drawn four times larger, like the sign pictures.
 size=128
 scale=4
 side=$((size * scale))
-centre=$((side / 2))
 ring_radius=$((62 * scale))
 disc_radius=$((ring_radius - 4 * scale))
 glyph_box=$((68 * scale))
 
-convert -size ${side}x${side} xc:none \
-    -fill '#C9A24A' -draw "circle $centre,$centre $centre,$((centre - ring_radius))" \
-    -fill '#F3D98B' -draw "circle $centre,$centre $centre,$((centre - ring_radius + scale))" \
-    -fill '#0B0A3A' -draw "circle $centre,$centre $centre,$((centre - disc_radius))" \
-    "$work/frame.png"
-convert -size $((2 * disc_radius))x$((2 * disc_radius)) radial-gradient:'#4A2A8C'-'#0E0C40' \
-    \( +clone -fill black -colorize 100 -fill white \
-       -draw "circle $disc_radius,$disc_radius $disc_radius,$scale" \) \
-    -alpha off -compose CopyOpacity -composite "$work/glow.png"
-convert "$work/frame.png" "$work/glow.png" -gravity center -compose Over -composite \
-    "$work/disc.png"
+draw_disc "$work/disc.png" $side $scale $ring_radius $disc_radius $scale none
 
-# U+2648 Aries as UTF-8 bytes, so the script does not depend on the locale it runs in. The glyph
-# is cut to its ink and centred on that, not on the font's line box.
+# U+2648 Aries as UTF-8 bytes, so the script does not depend on the locale it runs in.
 glyph="$(printf '%b' '\xe2\x99\x88')"
-convert -background none -fill '#FBE7A6' -stroke '#FBE7A6' -strokewidth 16 \
-    -font "$glyph_font" -pointsize 600 \
-    "label:$glyph" -trim +repage \
-    -resize ${glyph_box}x${glyph_box} "$work/glyph.png"
-convert "$work/glyph.png" -background none -gravity center -extent ${side}x${side} \
-    -alpha extract -blur 0x$((3 * scale)) -background '#05051E' -alpha shape \
-    "$work/shadow.png"
+draw_glyph "$work/glyph.png" "$work/shadow.png" "$glyph" "$glyph_font" \
+    $side $glyph_box 600 16 $((3 * scale))
 
 # The shadow is clipped to the disc so it cannot darken the transparent surround; without time
 # chunks and metadata the file is the same from one run to the next.

@@ -8,6 +8,8 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/sign_disc.sh
+source "$root/scripts/sign_disc.sh"
 out="$root/data"
 glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
@@ -30,29 +32,16 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# The sign pictures are drawn four times larger and then box-averaged down, which gives
-# smooth edges without the halo a sharpening filter would leave on the ring.
+# The sign pictures are drawn four times larger, on the panel's own blue so that their corners
+# melt into the panel.
 panel_blue='#0000FF'
 scale=4
 side=$((65 * scale))
-centre=$((side / 2))
 ring_radius=$((31 * scale))
 disc_radius=$((ring_radius - 2 * scale))
 glyph_box=$((34 * scale))
 
-# The disc is the same for every sign: a violet glow fading to midnight blue, inside a
-# thin gold ring, on the panel's own blue so the picture's corners melt into the panel.
-convert -size ${side}x${side} "xc:$panel_blue" \
-    -fill '#C9A24A' -draw "circle $centre,$centre $centre,$((centre - ring_radius))" \
-    -fill '#F3D98B' -draw "circle $centre,$centre $centre,$((centre - ring_radius + scale / 2))" \
-    -fill '#0B0A3A' -draw "circle $centre,$centre $centre,$((centre - disc_radius))" \
-    "$work/frame.png"
-convert -size $((2 * disc_radius))x$((2 * disc_radius)) radial-gradient:'#4A2A8C'-'#0E0C40' \
-    \( +clone -fill black -colorize 100 -fill white \
-       -draw "circle $disc_radius,$disc_radius $disc_radius,$scale" \) \
-    -alpha off -compose CopyOpacity -composite "$work/glow.png"
-convert "$work/frame.png" "$work/glow.png" -gravity center -compose Over -composite \
-    "$work/disc.png"
+draw_disc "$work/disc.png" $side $scale $ring_radius $disc_radius $((scale / 2)) "$panel_blue"
 
 # File name and the sign's code point (U+2648 Aries ... U+2653 Pisces), given as UTF-8 bytes
 # so the script does not depend on the locale it runs in.
@@ -74,15 +63,8 @@ signs=(
 for row in "${signs[@]}"; do
     read -r name bytes <<<"$row"
     glyph="$(printf '%b' "$bytes")"
-    # The glyph is cut to its ink and centred on that, not on the font's line box, so every
-    # sign sits in the middle of its disc whatever its shape.
-    convert -background none -fill '#FBE7A6' -stroke '#FBE7A6' -strokewidth 10 \
-        -font "$glyph_font" -pointsize 400 \
-        "label:$glyph" -trim +repage \
-        -resize ${glyph_box}x${glyph_box} "$work/glyph.png"
-    convert "$work/glyph.png" -background none -gravity center -extent ${side}x${side} \
-        -alpha extract -blur 0x$((2 * scale)) -background '#05051E' -alpha shape \
-        "$work/shadow.png"
+    draw_glyph "$work/glyph.png" "$work/shadow.png" "$glyph" "$glyph_font" \
+        $side $glyph_box 400 10 $((2 * scale))
     convert "$work/disc.png" \
         "$work/shadow.png" -gravity center -compose Over -composite \
         "$work/glyph.png" -gravity center -compose Over -composite \
