@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window_media/calculator/sign_calculation.h"
+#include "calculator/sign_calculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
 
-#include "reading_window/birth_data.h"
-#include "reading_window/fonts.h"
-#include "reading_window/french_language.h"
+#include "pictures/picture_file.h"
 #include "reading_window/passages.h"
 #include "reading_window/skip_taskbar.h"
-#include "statistics_window/statistics_window.h"
-#include "window_media/picture_file.h"
+#include "statistics_window/open_statistics.h"
 #include "window_media/window_media.h"
+#include "zodiac/signs.h"
 
 #include <QCompleter>
 #include <QDir>
-#include <QIcon>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <ranges>
@@ -40,13 +38,10 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     : QWidget(parent)
     , program_folder_(std::move(program_folder))
 {
-    speak_french();
-    install_font_substitutes();
     ui_.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
     move(0, 0);
 
     fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));
@@ -55,7 +50,12 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
 
     connect(ui_.Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
     connect(ui_.Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
-    connect(ui_.Label30, &HotspotLabel::clicked, this, &ReadingWindow::open_statistics);
+    open_statistics_on_click(*ui_.Label30,
+        [window = QPointer<const ReadingWindow>(this)]() -> std::optional<TallyTexts> {
+            if (!window)
+                return std::nullopt;
+            return window->tally_texts();
+        });
     const auto boxes = rating_boxes();
     for (int level = 1; level <= rating_level_count; ++level)
         connect(boxes[level - 1], &QCheckBox::clicked, this,
@@ -179,15 +179,6 @@ void ReadingWindow::submit_rating()
     for (int field = 0; field < rating_level_count; ++field)
         fields[field]->setText(counted[field]);
     show_entry_phase();
-}
-
-void ReadingWindow::open_statistics()
-{
-    if (!statistics_)
-        statistics_ = new StatisticsWindow(*this);
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
 }
 
 std::vector<QWidget*> ReadingWindow::entry_elements() const

@@ -2,19 +2,17 @@
 #pragma once
 
 #include "reading_window/profile_draw.h"
-#include "reading_window/tallies.h"
+#include "tallies/tallies.h"
 #include "ui_reading_window.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <vector>
 
 struct Sign;
-class StatisticsWindow;
 
 // The program's start window (form `orvel`): the birth-data entry, the reading, the rating and
 // the tallies. It is always in one of two phases: entry (choose sign, ascendant and decan) or
@@ -48,7 +46,6 @@ private:
     void show_entry_phase();
     void on_rating_box_click(int level);
     void submit_rating();
-    void open_statistics();
 
     // The elements shown only in one phase.
     std::vector<QWidget*> entry_elements() const;
@@ -60,5 +57,4 @@ private:
     QString program_folder_;
     ProfileGenerator generator_;
     QPixmap background_;
-    QPointer<StatisticsWindow> statistics_;
 };

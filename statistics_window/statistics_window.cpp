@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "statistics_window/statistics_window.h"
 
-#include "reading_window/fonts.h"
-#include "reading_window/reading_window.h"
-
-#include <QIcon>
-
-StatisticsWindow::StatisticsWindow(ReadingWindow& reading_window)
-    : reading_window_(&reading_window)
+StatisticsWindow::StatisticsWindow(TallyReader read_tallies)
+    : read_tallies_(std::move(read_tallies))
 {
-    install_font_substitutes();
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
     connect(ui_.Command1, &QPushButton::clicked, this, &StatisticsWindow::close_statistics);
     ui_.Command1->setFocus();
 }
@@ -26,14 +19,13 @@ bool StatisticsWindow::event(QEvent* event)
 
 void StatisticsWindow::refresh_statistics()
 {
-    // Once the reading window is closed, its tallies are gone: the last copy stays.
-    if (!reading_window_)
+    const std::optional<TallyTexts> tallies = read_tallies_();
+    if (!tallies)
         return;
-    const TallyTexts tallies = reading_window_->tally_texts();
-    ui_.Text1->setText(tallies[total_tally]);
+    ui_.Text1->setText((*tallies)[total_tally]);
     const std::array level_fields { ui_.Text2, ui_.Text3, ui_.Text4, ui_.Text5, ui_.Text6 };
     for (int level = 0; level < rating_level_count; ++level)
-        level_fields[level]->setText(tallies[level]);
+        level_fields[level]->setText((*tallies)[level]);
 }
 
 void StatisticsWindow::close_statistics()

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tallies/tallies.h"
 #include "ui_statistics_window.h"
 
-#include <QPointer>
 #include <QWidget>
 
-class ReadingWindow;
-
-// The `Statistiques` window: a copy of the reading window's tallies, taken each time it becomes
-// the active window. It owns nothing else, and outlives the reading window if the user closes
-// that one first: it then keeps its last figures.
+// The `Statistiques` window: a copy of the tallies, taken each time it becomes the active window
+// through `read_tallies`. It owns nothing else, and outlives the reading window if the user closes
+// that one first: the tallies are then gone, and it keeps its last figures.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StatisticsWindow(ReadingWindow& reading_window);
+    explicit StatisticsWindow(TallyReader read_tallies);
 
 protected:
     bool event(QEvent* event) override;
@@ -25,5 +23,5 @@ private:
     void close_statistics();
 
     Ui::Statistiques ui_;
-    QPointer<ReadingWindow> reading_window_;
+    TallyReader read_tallies_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window_media/movie_player.h"
 
-#include "window_media/calculator/sign_calculator.h"
+#include "sign_calculator/sign_calculator.h"
 
 MoviePlayer::MoviePlayer(QWidget* parent)
     : QWidget(parent)

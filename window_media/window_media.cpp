@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window_media/window_media.h"
 
+#include "pictures/picture_file.h"
 #include "window_media/movie_player.h"
-#include "window_media/picture_file.h"
 
 #include <QDir>
 

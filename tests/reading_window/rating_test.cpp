@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
-#include "reading_window/tallies.h"
 #include "support/window_driver.h"
+#include "tallies/tallies.h"
 
 #include <QCheckBox>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/birth_data.h"
 #include "reading_window/passages.h"
 #include "reading_window/reading_window.h"
 #include "support/window_driver.h"
+#include "zodiac/signs.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reading_window/reading_window.h"
+#include "startup/startup.h"
 
 // What the tests do to the program's windows, as a user would: find an element by its name,
 // enter text in a combo box, press a button.
@@ -56,6 +57,9 @@ class ProgramFolderCopy {
 public:
     ProgramFolderCopy()
     {
+        // Every test that builds a window makes one of these first; the program's process-wide
+        // settings come before any window, as in main.
+        set_up_program();
         const QDir built(QCoreApplication::applicationDirPath());
         for (const QString& name : built.entryList({ "*.bmp", "*.jpg" }, QDir::Files))
             QFile::copy(built.filePath(name), file(name));

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "startup/startup.h"
+
+#include "startup/fonts.h"
+#include "startup/french_language.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void set_up_program()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    speak_french();
+    install_font_substitutes();
+    // Read once for both windows; each window shows the application's icon unless given its own.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
+}

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/astronomy.h"
+#include "calculator/sign_calculation.h"
+#include "zodiac/signs.h"
+
+#include <QDateTime>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SignReading::Status)
+
+class SignCalculationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void minute_before_and_after_seasons_data();
+    void minute_before_and_after_seasons();
+    void unknown_time_data();
+    void unknown_time();
+    void clocks_moved_forward_in_paris();
+    void clocks_moved_back_in_paris();
+    void place_not_given();
+    void place_not_recognised_data();
+    void place_not_recognised();
+    void date_limits_data();
+    void date_limits();
+    void polar_latitudes_data();
+    void polar_latitudes();
+};
+
+void SignCalculationTest::minute_before_and_after_seasons_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("decan");
+
+    // Equinoxes and solstices as the U.S. Naval Observatory publishes them ("Earth's Seasons", UTC
+    // to the minute), each turned into the legal time of a place, a minute before and a minute
+    // after the published minute.
+    const struct {
+        const char* season;
+        QDate date;
+        QTime before, after;
+        const char* place;
+        const char* sign_before;
+        const char* sign_after;
+    } crossings[] = {
+        // 2024-03-20 03:06 UTC; Paris at UTC+1.
+        { "March 2024, Paris", { 2024, 3, 20 }, { 4, 5 }, { 4, 7 }, "Paris", "Poisson", "Bélier" },
+        // Without a place the time is Paris time.
+        { "March 2024, no place", { 2024, 3, 20 }, { 4, 5 }, { 4, 7 }, "", "Poisson", "Bélier" },
+        // 2020-03-20 03:50 UTC; Geneva at UTC+1.
+        { "March 2020, Genève", { 2020, 3, 20 }, { 4, 49 }, { 4, 51 }, "Genève", "Poisson",
+            "Bélier" },
+        // 2023-06-21 14:58 UTC; Montréal on summer time, UTC-4.
+        { "June 2023, Montréal", { 2023, 6, 21 }, { 10, 57 }, { 10, 59 }, "Montréal", "Gémeaux",
+            "Cancer" },
+        // 2020-06-20 21:44 UTC; La Réunion at UTC+4, already 21 June.
+        { "June 2020, La Réunion", { 2020, 6, 21 }, { 1, 43 }, { 1, 45 },
+            "Saint-Denis (La Réunion)", "Gémeaux", "Cancer" },
+        // 2022-09-23 01:04 UTC; Nouméa at UTC+11.
+        { "September 2022, Nouméa", { 2022, 9, 23 }, { 12, 3 }, { 12, 5 }, "Nouméa", "Vierge",
+            "Balance" },
+        // 2000-09-22 17:27 UTC; Brussels on summer time, UTC+2.
+        { "September 2000, Bruxelles", { 2000, 9, 22 }, { 19, 26 }, { 19, 28 }, "Bruxelles",
+            "Vierge", "Balance" },
+        // 2021-12-21 15:59 UTC; Dakar at UTC.
+        { "December 2021, Dakar", { 2021, 12, 21 }, { 15, 58 }, { 16, 0 }, "Dakar", "Sagittaire",
+            "Capricorne" },
+        // 2010-12-21 23:38 UTC; in Paris already 22 December.
+        { "December 2010, Paris", { 2010, 12, 22 }, { 0, 37 }, { 0, 39 }, "Paris", "Sagittaire",
+            "Capricorne" },
+        // 2024-12-21 09:20 UTC; Port-au-Prince at UTC-5.
+        { "December 2024, Port-au-Prince", { 2024, 12, 21 }, { 4, 19 }, { 4, 21 }, "Port-au-Prince",
+            "Sagittaire", "Capricorne" },
+    };
+    for (const auto& crossing : crossings) {
+        QTest::addRow("%s, a minute before", crossing.season)
+            << crossing.date << crossing.before << QString::fromUtf8(crossing.place)
+            << QString::fromUtf8(crossing.sign_before) << QStringLiteral("3ème Décan");
+        QTest::addRow("%s, a minute after", crossing.season)
+            << crossing.date << crossing.after << QString::fromUtf8(crossing.place)
+            << QString::fromUtf8(crossing.sign_after) << QStringLiteral("1er Décan");
+    }
+}
+
+void SignCalculationTest::minute_before_and_after_seasons()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QString, place);
+    QFETCH(QString, sign);
+    QFETCH(QString, decan);
+
+    const SignReading reading = calculate_sign(date, time, place);
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QCOMPARE(reading.sign, sign);
+    QCOMPARE(reading.decan, decan);
+    // The day the Sun changes sign, the note asks the user to check the time.
+    QVERIFY2(reading.note.contains(u"vérifier l'heure"), qPrintable(reading.note));
+}
+
+void SignCalculationTest::unknown_time_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("decan");
+    QTest::addColumn<QString>("in_note");
+
+    QTest::newRow("ordinary day") << QDate(1990, 8, 5) << "Lyon"
+                                  << "Lion"
+                                  << "2ème Décan"
+                                  << "L'ascendant demande l'heure de naissance.";
+    // The March 2024 equinox, 03:06 UTC, is 04:06 in Paris.
+    QTest::newRow("equinox in Paris") << QDate(2024, 3, 20) << "Paris"
+                                      << "Poisson ou Bélier, selon l'heure"
+                                      << "3ème Décan ou 1er Décan, selon l'heure"
+                                      << "entre en Bélier ce jour-là vers 04:06";
+    // The June 2023 solstice, 14:58 UTC, is 10:58 in Montréal.
+    QTest::newRow("solstice in Montréal") << QDate(2023, 6, 21) << "Montréal"
+                                          << "Gémeaux ou Cancer, selon l'heure"
+                                          << "3ème Décan ou 1er Décan, selon l'heure"
+                                          << "entre en Cancer ce jour-là vers 10:58";
+    // The December 2021 solstice, 15:59 UTC, falls on 22 December in Nouméa (UTC+11): its
+    // 21 December is Sagittaire from end to end.
+    QTest::newRow("solstice on the next local day") << QDate(2021, 12, 21) << "Nouméa"
+                                                    << "Sagittaire"
+                                                    << "3ème Décan"
+                                                    << "L'ascendant";
+    QTest::newRow("solstice day in Nouméa") << QDate(2021, 12, 22) << "Nouméa"
+                                            << "Sagittaire ou Capricorne, selon l'heure"
+                                            << "3ème Décan ou 1er Décan, selon l'heure"
+                                            << "entre en Capricorne ce jour-là vers 02:59";
+    // Ten days after the equinox the Sun passes 10° of Bélier.
+    QTest::newRow("decan changes") << QDate(2024, 3, 30) << "Paris"
+                                   << "Bélier"
+                                   << "1er Décan ou 2ème Décan, selon l'heure"
+                                   << "entre dans son 2ème Décan ce jour-là";
+    QTest::newRow("no place, equinox day") << QDate(2024, 3, 20) << ""
+                                           << "Poisson ou Bélier, selon l'heure"
+                                           << "3ème Décan ou 1er Décan, selon l'heure"
+                                           << "l'heure de Paris";
+}
+
+void SignCalculationTest::unknown_time()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, place);
+    QFETCH(QString, sign);
+    QFETCH(QString, decan);
+    QFETCH(QString, in_note);
+
+    const SignReading reading = calculate_sign(date, std::nullopt, place);
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QCOMPARE(reading.sign, sign);
+    QCOMPARE(reading.decan, decan);
+    QCOMPARE(reading.ascendant, QString());
+    QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+}
+
+void SignCalculationTest::clocks_moved_forward_in_paris()
+{
+    // On 31 March 2024 Paris went from 02:00 straight to 03:00.
+    const SignReading reading = calculate_sign(QDate(2024, 3, 31), QTime(2, 30), u"Paris");
+    QCOMPARE(reading.status, SignReading::Status::skipped_time);
+    QCOMPARE(reading.sign, QString());
+    QCOMPARE(reading.decan, QString());
+    QCOMPARE(reading.ascendant, QString());
+    QVERIFY2(reading.note.contains(u"02:30 n'a pas existé"), qPrintable(reading.note));
+    QVERIFY2(reading.note.contains(u"de UTC+1 à UTC+2"), qPrintable(reading.note));
+
+    // An hour later the time exists again.
+    QCOMPARE(calculate_sign(QDate(2024, 3, 31), QTime(3, 30), u"Paris").status,
+        SignReading::Status::computed);
+}
+
+void SignCalculationTest::clocks_moved_back_in_paris()
+{
+    // On 27 October 2024 Paris showed 02:30 twice: at 00:30 UTC, then at 01:30 UTC. The ascendant
+    // moves about 15° an hour, here from one sign to the next.
+    const Place& paris_row = *find_place(u"Paris").place;
+    const auto ascendant_at = [&paris_row](const char* iso) {
+        const std::optional<SkyAtInstant> sky = sky_at(
+            QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toMSecsSinceEpoch());
+        return sign_at_longitude(ascendant_longitude(*sky, paris_row.latitude, paris_row.longitude))
+            .name.toString();
+    };
+    const QString first = ascendant_at("2024-10-27T00:30Z");
+    const QString second = ascendant_at("2024-10-27T01:30Z");
+    QVERIFY(first != second);
+
+    const SignReading reading = calculate_sign(QDate(2024, 10, 27), QTime(2, 30), u"Paris");
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QCOMPARE(reading.sign, QStringLiteral("Scorpion"));
+    QCOMPARE(reading.decan, QStringLiteral("1er Décan"));
+    QCOMPARE(reading.ascendant, QStringLiteral("%1 ou %2").arg(first, second));
+    QVERIFY2(reading.note.contains(u"deux fois"), qPrintable(reading.note));
+    QVERIFY2(reading.note.contains(u"la première valeur vaut pour UTC+2, la seconde pour UTC+1"),
+        qPrintable(reading.note));
+
+    // Outside the repeated hour, one answer and no such note.
+    const SignReading later = calculate_sign(QDate(2024, 10, 27), QTime(3, 30), u"Paris");
+    QVERIFY(!later.ascendant.contains(u" ou "));
+    QVERIFY(!later.note.contains(u"deux fois"));
+}
+
+void SignCalculationTest::place_not_given()
+{
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), u"");
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QCOMPARE(reading.sign, QStringLiteral("Lion"));
+    QCOMPARE(reading.decan, QStringLiteral("2ème Décan"));
+    QCOMPARE(reading.ascendant, QString());
+    QVERIFY2(reading.note.contains(u"l'heure de Paris"), qPrintable(reading.note));
+}
+
+void SignCalculationTest::place_not_recognised_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<SignReading::Status>("status");
+    QTest::addColumn<QString>("in_note");
+
+    QTest::newRow("unknown") << "Atlantide" << SignReading::Status::unknown_place
+                             << "ne figure pas dans la liste";
+    QTest::newRow("misspelt") << "Pariss" << SignReading::Status::unknown_place
+                              << "ne figure pas dans la liste";
+    QTest::newRow("shared by two places") << "Saint-Denis" << SignReading::Status::ambiguous_place
+                                          << "Plusieurs lieux portent ce nom";
+}
+
+void SignCalculationTest::place_not_recognised()
+{
+    QFETCH(QString, typed);
+    QFETCH(SignReading::Status, status);
+    QFETCH(QString, in_note);
+
+    // Never a guess: no sign at all rather than the sign of some other place.
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), typed);
+    QCOMPARE(reading.status, status);
+    QCOMPARE(reading.sign, QString());
+    QCOMPARE(reading.decan, QString());
+    QCOMPARE(reading.ascendant, QString());
+    QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+}
+
+void SignCalculationTest::date_limits_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("sign");
+
+    QTest::newRow("last day of 1899") << QDate(1899, 12, 31) << QTime(12, 0) << false << QString();
+    QTest::newRow("first minute of 1900")
+        << QDate(1900, 1, 1) << QTime(0, 0) << true << "Capricorne";
+    // Before 1960 ERFA only warns that UTC did not exist yet.
+    QTest::newRow("1950") << QDate(1950, 6, 15) << QTime(12, 0) << true << "Gémeaux";
+    QTest::newRow("last minute of 2099")
+        << QDate(2099, 12, 31) << QTime(23, 59) << true << "Capricorne";
+    QTest::newRow("first day of 2100") << QDate(2100, 1, 1) << QTime(0, 0) << false << QString();
+    QTest::newRow("invalid date") << QDate() << QTime(12, 0) << false << QString();
+}
+
+void SignCalculationTest::date_limits()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(bool, accepted);
+    QFETCH(QString, sign);
+
+    for (const std::optional<QTime>& given :
+        { std::optional<QTime>(time), std::optional<QTime>() }) {
+        const SignReading reading = calculate_sign(date, given, u"Paris");
+        QCOMPARE(reading.status,
+            accepted ? SignReading::Status::computed : SignReading::Status::date_out_of_range);
+        QCOMPARE(reading.sign, sign);
+        if (!accepted)
+            QVERIFY2(reading.note.contains(u"de 1900 à 2099"), qPrintable(reading.note));
+    }
+}
+
+void SignCalculationTest::polar_latitudes_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("ascendant_given");
+
+    QTest::newRow("Helsinki") << 60.1699 << 24.9384 << QByteArray("Europe/Helsinki") << true;
+    QTest::newRow("Longyearbyen") << 78.2232 << 15.6267 << QByteArray("Arctic/Longyearbyen")
+                                  << false;
+    QTest::newRow("McMurdo") << -77.8460 << 166.6760 << QByteArray("Antarctica/McMurdo") << false;
+}
+
+void SignCalculationTest::polar_latitudes()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, ascendant_given);
+
+    const Place place { u"ailleurs", latitude, longitude, zone.constData() };
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), &place);
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QCOMPARE(reading.sign, QStringLiteral("Lion"));
+    QCOMPARE(!reading.ascendant.isEmpty(), ascendant_given);
+    QCOMPARE(reading.note.contains(u"cercle polaire"), !ascendant_given);
+}
+
+QTEST_GUILESS_MAIN(SignCalculationTest)
+#include "sign_calculation_test.moc"
