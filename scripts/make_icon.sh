@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Draws the program's desktop icon into packaging/vudurivivu.png: the glyph of the Ram, the first
-# sign of the zodiac, on the gold-ringed night-blue disc of the sign pictures, 128 x 128 with a
-# transparent surround so the icon sits on any panel or menu.
+# Draws the program's desktop icon into packaging/icons/hicolor/<size>/apps/vudurivivu.png at the
+# sizes desktops ask the hicolor theme for: the glyph of the Ram, the first sign of the zodiac, on
+# the gold-ringed night-blue disc of the sign pictures, with a transparent surround so the icon
+# sits on any panel or menu. The 128 px file is also the program's own window icon.
 # Needs ImageMagick 6 (`convert`) and fonts-dejavu-core.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/sign_disc.sh
 source "$root/scripts/sign_disc.sh"
-out="$root/packaging/vudurivivu.png"
+theme="$root/packaging/icons/hicolor"
 glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+sizes=(16 24 32 48 64 128 256)
 
-command -v convert >/dev/null || {
-    echo "make_icon.sh: 'convert' is missing (Debian package imagemagick)" >&2
-    exit 1
-}
+for tool in convert identify; do
+    command -v "$tool" >/dev/null || {
+        echo "make_icon.sh: '$tool' is missing (Debian package imagemagick)" >&2
+        exit 1
+    }
+done
 [[ -r $glyph_font ]] || {
     echo "make_icon.sh: $glyph_font is missing (Debian package fonts-dejavu-core)" >&2
     exit 1
@@ -24,27 +28,32 @@ command -v convert >/dev/null || {
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Drawn four times larger, like the sign pictures.
-size=128
-scale=4
-side=$((size * scale))
-ring_radius=$((62 * scale))
-disc_radius=$((ring_radius - 4 * scale))
-glyph_box=$((68 * scale))
+# One drawing serves every size: it is laid out on a 128-unit grid and drawn at 768 px, which
+# each size divides evenly, so that every size is a plain box average of the same pixels.
+unit=6
+side=$((128 * unit))
+ring_radius=$((62 * unit))
+disc_radius=$((ring_radius - 4 * unit))
+glyph_box=$((68 * unit))
 
-draw_disc "$work/disc.png" $side $scale $ring_radius $disc_radius $scale none
+draw_disc "$work/disc.png" $side $unit $ring_radius $disc_radius $unit none
 
 # U+2648 Aries as UTF-8 bytes, so the script does not depend on the locale it runs in.
 glyph="$(printf '%b' '\xe2\x99\x88')"
 draw_glyph "$work/glyph.png" "$work/shadow.png" "$glyph" "$glyph_font" \
-    $side $glyph_box 600 16 $((3 * scale))
+    $side $glyph_box 600 16 $((3 * unit))
 
-# The shadow is clipped to the disc so it cannot darken the transparent surround; without time
-# chunks and metadata the file is the same from one run to the next.
+# The shadow is clipped to the disc so it cannot darken the transparent surround.
 convert "$work/disc.png" \
     "$work/shadow.png" -gravity center -compose Atop -composite \
     "$work/glyph.png" -gravity center -compose Over -composite \
-    -scale ${size}x${size} -strip -define png:exclude-chunks=date,time \
-    "PNG32:$out"
+    "PNG32:$work/icon.png"
 
-identify "$out"
+# Without time chunks and metadata each file is the same from one run to the next.
+for size in "${sizes[@]}"; do
+    out="$theme/${size}x${size}/apps/vudurivivu.png"
+    mkdir -p "$(dirname "$out")"
+    convert "$work/icon.png" -scale "${size}x${size}" \
+        -strip -define png:exclude-chunks=date,time "PNG32:$out"
+    identify "$out"
+done
