@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs a build into a scratch prefix and checks that the installed program is whole: the
-# program beside its pictures, the command linked to it, the desktop entry and the icon; then
-# starts it through the command and requires it to come up and stay up without a warning.
+# program beside its pictures, the command linked to it and the desktop entry that starts it; then
+# starts it through the command and requires it to come up and stay up without a warning. The
+# package test checks the rest of what a desktop sees (icons, metainfo, manual pages).
 #
-# usage: install_test.sh BUILD_DIR BINDIR PROGRAM_DIR DATADIR PICTURE...
-# where BINDIR, PROGRAM_DIR and DATADIR are the install folders relative to the prefix and each
-# PICTURE is a source file the program must find beside itself.
+# usage: install_test.sh BUILD_DIR COMMAND_DIR PROGRAM_DIR DATADIR APP_ID PICTURE...
+# where COMMAND_DIR, PROGRAM_DIR and DATADIR are the install folders relative to the prefix,
+# APP_ID names the desktop entry and each PICTURE is a source file the program must find beside
+# itself.
 set -euo pipefail
 
-build_dir=$1 bindir=$2 program_dir=$3 datadir=$4
-shift 4
+build_dir=$1 command_dir=$2 program_dir=$3 datadir=$4 app_id=$5
+shift 5
 pictures=("$@")
 
 failures=0
@@ -29,7 +31,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 }
 
 program="$prefix/$program_dir/vudurivivu"
-command="$prefix/$bindir/vudurivivu"
+command="$prefix/$command_dir/vudurivivu"
 
 [[ -f $program && -x $program ]] || fail "no executable program at $program"
 
@@ -54,43 +56,15 @@ for picture in "${pictures[@]}"; do
     fi
 done
 
-desktop_entry="$prefix/$datadir/applications/vudurivivu.desktop"
+desktop_entry="$prefix/$datadir/applications/$app_id.desktop"
 if [[ -f $desktop_entry ]]; then
-    if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects $desktop_entry"
-    else
-        echo "note: desktop-file-validate is missing (Debian package desktop-file-utils)," \
-            "the desktop entry is not validated" >&2
-    fi
-    # The menu starts the command by name and finds the icon by name: both must be what the
-    # install put in place.
+    # The menu starts the command by name: it must be the one the install put in place.
     exec_line="$(grep -m1 '^Exec=' "$desktop_entry" || true)"
     [[ ${exec_line#Exec=} == "$(basename "$command")" ]] \
         || fail "desktop entry starts '${exec_line#Exec=}', not the installed command"
-    icon_line="$(grep -m1 '^Icon=' "$desktop_entry" || true)"
-    icon_name=${icon_line#Icon=}
 else
     fail "no desktop entry at $desktop_entry"
-    icon_name=vudurivivu
 fi
-
-shopt -s nullglob
-icons=("$prefix/$datadir"/icons/hicolor/*/apps/"$icon_name".png)
-shopt -u nullglob
-if ((${#icons[@]} == 0)); then
-    fail "no icon named $icon_name in the hicolor theme"
-fi
-for icon in "${icons[@]}"; do
-    # The theme's folder promises a size; the PNG header's width and height must keep it.
-    folder_size="$(basename "$(dirname "$(dirname "$icon")")")"
-    read -r -a header <<<"$(od -An -v -tu1 -N24 "$icon" | tr '\n' ' ')"
-    signature="${header[*]:0:8}"
-    width=$(((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]))
-    height=$(((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23]))
-    [[ $signature == "137 80 78 71 13 10 26 10" ]] || fail "$icon is not a PNG"
-    [[ "${width}x${height}" == "$folder_size" ]] \
-        || fail "$icon is ${width}x${height} but lies in the $folder_size folder"
-done
 
 # Started through the command, the program must find its pictures beside the file the link
 # leads to: a missing one is reported on standard error, and a program that quits or crashes
