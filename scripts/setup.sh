@@ -12,7 +12,7 @@ packages=(
     fonts-urw-base35 fonts-lato
     libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick wmctrl
-    dpkg-dev desktop-file-utils
+    dpkg-dev desktop-file-utils lintian appstream man-db
 )
 
 install_missing_packages() {
@@ -23,7 +23,13 @@ install_missing_packages() {
     done
     ((${#missing[@]})) || return 0
     local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "setup.sh: missing Debian packages; as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        }
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
