@@ -129,6 +129,11 @@ if [[ -f $changelog ]]; then
     changelog_version="$(dpkg-parsechangelog -l "$work/changelog" -S Version)"
     [[ $changelog_version == "$version" ]] \
         || fail "the changelog's last entry is $changelog_version, the package $version"
+    # Software centres show the release from the metainfo: it must be the changelog's last one.
+    release_date="$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)"
+    release="<release version=\"$version\" date=\"$release_date\"/>"
+    [[ ! -f $metainfo ]] || grep -qF "$release" "$metainfo" \
+        || fail "the metainfo does not list the release $release"
 fi
 
 copyright="$root/usr/share/doc/vudurivivu/copyright"
