@@ -3,6 +3,7 @@
 #include "calculator/sign_calculation.h"
 #include "sign_calculator/sign_calculator.h"
 #include "startup/startup.h"
+#include "support/user_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,17 +38,6 @@ bool shows_whole(const QLabel* label, const QString& text)
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-// Types `text` key by key. QTest::keyClicks knows only ASCII keys, and place names have accents.
-void type_into(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 } // namespace
 
 class SignCalculatorTest : public QObject {
@@ -63,13 +53,7 @@ private slots:
     void reads_what_the_user_types();
 
 private:
-    template <typename T> T* element(const char* name)
-    {
-        T* found = calculator_->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("No %s named %s", T::staticMetaObject.className(), name);
-        return found;
-    }
+    template <typename T> T* element(const char* name) { return ::element<T>(*calculator_, name); }
 
     QLabel* label(const char* name) { return element<QLabel>(name); }
 
@@ -101,7 +85,7 @@ private:
         if (place.isEmpty())
             QTest::keyClick(place_text, Qt::Key_Delete);
         else
-            type_into(place_text, place);
+            type_text(place_text, place);
         QCOMPARE(place_text->text(), place);
     }
 

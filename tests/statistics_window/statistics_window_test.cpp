@@ -12,16 +12,6 @@
 namespace {
 const char* const figure_fields[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
 
-QList<QWidget*> statistics_windows()
-{
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"Statistiques")
-            found << window;
-    }
-    return found;
-}
-
 // The six figures in the order shown: total, then levels 1 to 5.
 QStringList figures(const QWidget& statistics)
 {

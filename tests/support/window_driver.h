@@ -1,56 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// What the tests do to the program's windows: a copy of the program folder to open them on, the
+// Statistiques window found among the open windows, and the fixture each window test starts from.
+
 #include "reading_window/reading_window.h"
 #include "startup/startup.h"
-
-// What the tests do to the program's windows, as a user would: find an element by its name,
-// enter text in a combo box, press a button.
+#include "support/user_input.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
-
-template <typename T = QWidget> T* element(const QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("The window has no element %s of the expected kind", name);
-    return found;
-}
-
-// Types `text` into `widget` one key at a time, accented letters included (QTest::keyClicks only
-// knows ASCII).
-inline void type_text(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(widget, &key);
-        }
-    }
-}
-
-// Replaces the text of an editable combo box the way a user does: into the box, select all, then
-// type (with the focus there, Qt completes the text from the list as the user types).
-inline void type_into(QComboBox* combo, const QString& text)
-{
-    combo->setFocus();
-    combo->lineEdit()->selectAll();
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-    type_text(combo->lineEdit(), text);
-}
-
-inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // A copy of the program folder's files, which a test may break without touching the build.
 class ProgramFolderCopy {
@@ -71,14 +38,22 @@ private:
     QTemporaryDir folder_;
 };
 
+// The Statistiques windows now open; the program never opens more than one.
+inline QList<QWidget*> statistics_windows()
+{
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"Statistiques")
+            found << window;
+    }
+    return found;
+}
+
 // The Statistiques window, while one is open.
 inline QWidget* statistics_window()
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"Statistiques")
-            return window;
-    }
-    return nullptr;
+    const QList<QWidget*> open = statistics_windows();
+    return open.isEmpty() ? nullptr : open.first();
 }
 
 // What each window test starts from: a fresh copy of the program folder and, once opened, a
