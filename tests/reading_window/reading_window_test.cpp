@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/passages.h"
 #include "reading_window/reading_window.h"
+#include "support/reading_phases.h"
 #include "support/window_driver.h"
 #include "zodiac/signs.h"
 
@@ -17,15 +18,6 @@
 
 namespace {
 constexpr std::uint64_t fixed_seed = 1234;
-
-// The elements shown in one phase only.
-const QStringList entry_only { "Label11", "Label12", "Label13", "Combo1", "Combo2", "Combo3",
-    "Label20", "Command1" };
-const QStringList rating_only { "Image1", "Label14", "Label15", "Label16", "Label17", "Label18",
-    "Label24", "Check1", "Check2", "Check3", "Check4", "Check5", "Label25", "Label26", "Label27",
-    "Label28", "Label29", "Command2" };
-const QStringList always_shown { "Shape1", "Label1", "Shape4", "Label3", "Label4", "Label5",
-    "Label30", "Label7", "Shape3", "Label6", "Shape5", "Shape2", "Label8", "Picture1" };
 
 QString label_text(const QWidget& window, const char* name)
 {
@@ -102,10 +94,11 @@ private slots:
         QVERIFY(!window.windowIcon().pixmap(32).isNull());
         // At the first opening Label14 and Label15 are shown but empty, and the combo boxes are
         // empty.
-        QStringList hidden = rating_only;
-        hidden.removeAll("Label14");
-        hidden.removeAll("Label15");
-        verify_phase(entry_only + always_shown + QStringList { "Label14", "Label15" }, hidden);
+        QStringList hidden = rating_phase_elements;
+        for (const QString& passage : passages_shown_at_opening)
+            hidden.removeAll(passage);
+        verify_phase(
+            entry_phase_elements + always_shown_elements + passages_shown_at_opening, hidden);
         for (const char* name :
             { "Label7", "Label14", "Label15", "Label3", "Label4", "Label5", "Label30" })
             QVERIFY2(label_text(window, name).isEmpty(), name);
@@ -258,7 +251,7 @@ private slots:
         const ReadingWindow& window = open_window();
         enter("Lion", "Bélier", "2ème Décan");
         submit();
-        verify_phase(rating_only + always_shown, entry_only);
+        verify_phase(rating_phase_elements + always_shown_elements, entry_phase_elements);
         QCOMPARE(label_text(window, "Label6"), "Votre avis");
         for (const char* name : { "Label7", "Label14", "Label15" })
             QVERIFY2(!label_text(window, name).isEmpty(), name);
@@ -278,7 +271,7 @@ private slots:
         submit();
         const QString intime = label_text(window, "Label14");
         rate("Check3");
-        verify_phase(entry_only + always_shown, rating_only);
+        verify_phase(entry_phase_elements + always_shown_elements, rating_phase_elements);
         QCOMPARE(label_text(window, "Label6"), "Vos coordonnées astrales");
         for (const char* name : { "Label7", "Label3", "Label4", "Label5" })
             QVERIFY2(label_text(window, name).isEmpty(), name);
