@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
+#include "support/reading_phases.h"
 #include "support/window_driver.h"
-#include "tallies/tallies.h"
-#include "zodiac/signs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +11,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
-#include <optional>
+#include <vector>
 
 // Random sequences of what a user can do with the program, run against the real windows and
 // checked after every step against a small model of what they should show and count.
@@ -36,11 +36,16 @@ void count_picture_warnings(
         default_message_handler(type, context, message);
 }
 
-const QStringList entry_only { "Label11", "Label12", "Label13", "Combo1", "Combo2", "Combo3",
-    "Label20", "Command1" };
-const QStringList rating_only { "Image1", "Label16", "Label17", "Label18", "Label24", "Check1",
-    "Check2", "Check3", "Check4", "Check5", "Label25", "Label26", "Label27", "Label28", "Label29",
-    "Command2" };
+// The lists of Combo1 and Combo2 (signs) and of Combo3 (decans) as the user reads them, written
+// out here so that the model never leans on the program's own tables.
+const QStringList sign_list { "Verseau", "Poisson", "Bélier", "Taureau", "Gémeaux", "Cancer",
+    "Lion", "Vierge", "Balance", "Scorpion", "Sagittaire", "Capricorne" };
+const QStringList decan_list { "1er Décan", "2ème Décan", "3ème Décan" };
+
+// The hidden tally fields of the reading window, levels 1 to 5 then the total, and the figures
+// of the statistics window, the total then levels 1 to 5.
+const char* const tally_fields[] = { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" };
+const char* const figure_fields[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
 
 enum class Box { cleared, checked, grayed };
 
@@ -55,13 +60,32 @@ struct Model {
     QString sign_caption, decan_caption, ascendant_caption;
     bool sign_picture = false;
     std::array<Box, 5> boxes {};
-    TallyTexts tallies;
+    // The ratings counted since the reading window opened, by level (1 to 5 at 0 to 4).
+    std::array<int, 5> ratings {};
     int expected_picture_warnings = 0;
 
     // The statistics window.
     bool statistics_open = false;
     bool statistics_active = false;
     std::array<QString, 6> figures; // total, then levels 1 to 5
+
+    int rating_total() const
+    {
+        return ratings[0] + ratings[1] + ratings[2] + ratings[3] + ratings[4];
+    }
+
+    // A tally field's text: empty until the first rating, then the count in decimal digits.
+    QString tally_text(int count) const
+    {
+        return rating_total() == 0 ? QString() : QString::number(count);
+    }
+
+    // Levels 1 to 5, then the total, as the reading window's tally fields hold them.
+    std::array<QString, 6> tally_texts() const
+    {
+        return { tally_text(ratings[0]), tally_text(ratings[1]), tally_text(ratings[2]),
+            tally_text(ratings[3]), tally_text(ratings[4]), tally_text(rating_total()) };
+    }
 
     void statistics_becomes_active()
     {
@@ -70,8 +94,9 @@ struct Model {
         statistics_active = true;
         if (!reading_open)
             return;
-        figures[0] = tallies[total_tally];
-        for (int level = 0; level < rating_level_count; ++level)
+        const std::array<QString, 6> tallies = tally_texts();
+        figures[0] = tallies[5];
+        for (int level = 0; level < 5; ++level)
             figures[level + 1] = tallies[level];
     }
 };
@@ -101,18 +126,7 @@ class ProgramModelTest : public QObject {
     std::uint64_t reading_seed_ = 0;
     QStringList log_;
 
-    QStringList list_of(int combo) const
-    {
-        QStringList list;
-        if (combo == 2) {
-            for (const QStringView decan : decans)
-                list << decan.toString();
-        } else {
-            for (const Sign& sign : signs)
-                list << sign.name.toString();
-        }
-        return list;
-    }
+    static const QStringList& list_of(int combo) { return combo == 2 ? decan_list : sign_list; }
 
     QComboBox* combo(int index) const
     {
@@ -160,7 +174,12 @@ class ProgramModelTest : public QObject {
         model_.statistics_becomes_active();
     }
 
-    // One random action a user could take now, applied to the windows and to the model.
+    using Action = void (ProgramModelTest::*)();
+
+    // One random action a user could take now, applied to the windows and to the model. Each
+    // action that the open windows allow has its own weight. Closing the reading window is the
+    // rarest, about once in 250 steps: a new start costs as much as a hundred other steps, and
+    // long sessions are where tallies and windows pile up.
     void act()
     {
         if (!reading_ && !statistics_) {
@@ -168,51 +187,69 @@ class ProgramModelTest : public QObject {
             start_program();
             return;
         }
-        const bool reading_open = reading_;
-        const int choice = random_.bounded(100);
-        if (reading_open && choice < 30)
-            return model_.rating_phase ? rate_box() : enter_text();
-        if (reading_open && choice < 45)
-            return model_.rating_phase ? submit_rating() : submit_birth_data();
-        if (reading_open && choice < 52)
-            return click_hotspot();
-        if (reading_open && choice < 57)
-            return click_elsewhere();
-        if (reading_open && choice < 62) {
-            log_ << "activate the reading window";
-            return activate_reading_window();
+        std::vector<std::pair<int, Action>> actions;
+        if (reading_) {
+            const bool rating = model_.rating_phase;
+            actions.push_back(
+                { 120, rating ? &ProgramModelTest::rate_box : &ProgramModelTest::enter_text });
+            actions.push_back({ 60,
+                rating ? &ProgramModelTest::submit_rating : &ProgramModelTest::submit_birth_data });
+            actions.push_back({ 28, &ProgramModelTest::click_hotspot });
+            actions.push_back({ 20, &ProgramModelTest::click_elsewhere });
+            actions.push_back({ 20, &ProgramModelTest::bring_reading_window_forward });
+            actions.push_back({ 1, &ProgramModelTest::close_reading_window });
         }
-        if (statistics_ && choice < 72) {
-            log_ << "activate the statistics window";
-            return activate_statistics_window();
+        if (statistics_) {
+            actions.push_back({ 40, &ProgramModelTest::bring_statistics_window_forward });
+            actions.push_back({ 32, &ProgramModelTest::type_figure });
+            actions.push_back({ 20, &ProgramModelTest::press_fermer });
         }
-        if (statistics_ && choice < 80)
-            return type_figure();
-        if (statistics_ && choice < 85) {
-            log_ << "press Fermer";
-            activate_statistics_window();
-            click(element(*statistics_, "Command1"));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            model_.statistics_open = model_.statistics_active = false;
-            return;
+        int total_weight = 0;
+        for (const auto& [weight, action] : actions)
+            total_weight += weight;
+        int pick = random_.bounded(total_weight);
+        for (const auto& [weight, action] : actions) {
+            if (pick < weight)
+                return (this->*action)();
+            pick -= weight;
         }
-        if (reading_open && choice < 86) {
-            log_ << "close the reading window";
-            activate_reading_window();
-            reading_->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            model_.reading_open = false;
-            return;
-        }
-        if (reading_open)
-            return model_.rating_phase ? rate_box() : enter_text();
+    }
+
+    void bring_reading_window_forward()
+    {
+        log_ << "activate the reading window";
+        activate_reading_window();
+    }
+
+    void bring_statistics_window_forward()
+    {
+        log_ << "activate the statistics window";
+        activate_statistics_window();
+    }
+
+    void press_fermer()
+    {
+        log_ << "press Fermer";
+        activate_statistics_window();
+        click(element(*statistics_, "Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        model_.statistics_open = model_.statistics_active = false;
+    }
+
+    void close_reading_window()
+    {
+        log_ << "close the reading window";
+        activate_reading_window();
+        reading_->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        model_.reading_open = false;
     }
 
     void enter_text()
     {
         activate_reading_window();
         const int index = random_.bounded(3);
-        const QStringList list = list_of(index);
+        const QStringList& list = list_of(index);
         QComboBox* shown = combo(index);
         switch (random_.bounded(3)) {
         case 0: { // pick with the arrow keys
@@ -252,14 +289,16 @@ class ProgramModelTest : public QObject {
         click(element(*reading_, "Command1"));
         Model& m = model_;
         m.rating_phase = true;
-        const Sign* sign = find_sign(m.combo_text[0]);
-        m.sign_caption = sign ? sign->name.toString() : QString();
-        m.sign_picture = sign && sign->name != broken_picture_sign;
-        if (sign && !m.sign_picture)
+        // Only the exact name of a list entry counts: case, accents and spaces included.
+        const bool known_sign = sign_list.contains(m.combo_text[0]);
+        m.sign_caption = known_sign ? m.combo_text[0] : QString();
+        m.sign_picture = known_sign && m.combo_text[0] != broken_picture_sign;
+        if (known_sign && !m.sign_picture)
             ++m.expected_picture_warnings;
-        m.decan_caption = find_decan(m.combo_text[2]).toString();
-        const Sign* ascendant = find_sign(m.combo_text[1]);
-        m.ascendant_caption = ascendant ? ascendant->ascendant_caption.toString() : QString();
+        m.decan_caption = decan_list.contains(m.combo_text[2]) ? m.combo_text[2] : QString();
+        m.ascendant_caption = sign_list.contains(m.combo_text[1])
+            ? QStringLiteral("Ascendant ") + m.combo_text[1]
+            : QString();
     }
 
     void rate_box()
@@ -287,7 +326,7 @@ class ProgramModelTest : public QObject {
         const auto checked = std::ranges::find(m.boxes, Box::checked);
         if (checked == m.boxes.end())
             return;
-        m.tallies = add_rating(m.tallies, int(checked - m.boxes.begin()) + 1);
+        ++m.ratings[checked - m.boxes.begin()];
         m.rating_phase = false;
         m.first_entry_phase = false;
         m.combo_text.fill(QStringLiteral("?????????"));
@@ -338,8 +377,7 @@ class ProgramModelTest : public QObject {
         const QString text = QString::number(random_.bounded(1000));
         log_ << QStringLiteral("type %1 into the statistics field Text%2").arg(text).arg(field + 1);
         activate_statistics_window();
-        QLineEdit* shown
-            = element<QLineEdit>(*statistics_, qPrintable(QStringLiteral("Text%1").arg(field + 1)));
+        QLineEdit* shown = element<QLineEdit>(*statistics_, figure_fields[field]);
         shown->selectAll();
         QTest::keyClicks(shown, text);
         model_.figures[field] = text;
@@ -358,9 +396,8 @@ class ProgramModelTest : public QObject {
         expect(bool(statistics_) == m.statistics_open, "statistics window open");
         if (statistics_) {
             for (int field = 0; field < 6; ++field) {
-                const QString shown = element<QLineEdit>(
-                    *statistics_, qPrintable(QStringLiteral("Text%1").arg(field + 1)))
-                                          ->text();
+                const QString shown
+                    = element<QLineEdit>(*statistics_, figure_fields[field])->text();
                 expect(shown == m.figures[field],
                     QStringLiteral("statistics Text%1 reads \"%2\", not \"%3\"")
                         .arg(field + 1)
@@ -370,15 +407,14 @@ class ProgramModelTest : public QObject {
         if (!reading_)
             return found;
         const ReadingWindow& window = *reading_;
-        for (const QString& name : entry_only)
+        for (const QString& name : entry_phase_elements)
             expect(element(window, qPrintable(name))->isVisible() == !m.rating_phase,
                 name + " visibility");
-        for (const QString& name : rating_only)
-            expect(element(window, qPrintable(name))->isVisible() == m.rating_phase,
-                name + " visibility");
-        for (const char* name : { "Label14", "Label15" })
-            expect(element(window, name)->isVisible() == (m.rating_phase || m.first_entry_phase),
-                QString(name) + " visibility");
+        for (const QString& name : rating_phase_elements) {
+            const bool shown = m.rating_phase
+                || (m.first_entry_phase && passages_shown_at_opening.contains(name));
+            expect(element(window, qPrintable(name))->isVisible() == shown, name + " visibility");
+        }
         const auto caption
             = [&](const char* name) { return element<QLabel>(window, name)->text(); };
         expect(caption("Label6") == (m.rating_phase ? u"Votre avis" : u"Vos coordonnées astrales"),
@@ -409,9 +445,13 @@ class ProgramModelTest : public QObject {
                                                       : Qt::Unchecked),
                 QStringLiteral("Check%1 state").arg(index + 1));
         }
-        const TallyTexts tallies = window.tally_texts();
-        expect(tallies == m.tallies,
-            "tallies " + QStringList(tallies.begin(), tallies.end()).join(u','));
+        const std::array<QString, 6> expected_tallies = m.tally_texts();
+        for (int field = 0; field < 6; ++field) {
+            const QString shown = element<QLineEdit>(window, tally_fields[field])->text();
+            expect(shown == expected_tallies[field],
+                QStringLiteral("%1 holds \"%2\", not \"%3\"")
+                    .arg(QString::fromLatin1(tally_fields[field]), shown, expected_tallies[field]));
+        }
         expect(warnings_about_pictures == m.expected_picture_warnings,
             "warnings about the broken picture");
         return found;
