@@ -15,9 +15,13 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr std::uint64_t fixed_seed = 1234;
+// A seed whose first three profiles all differ (5, 3, 2), so that a reading drawn in another order,
+// or from a stream reseeded between the draws, shows other passages.
+constexpr std::uint64_t seed_of_three_profiles = 2;
 
 QString label_text(const QWidget& window, const char* name)
 {
@@ -505,13 +509,15 @@ private slots:
 
     void reading_is_drawn_in_order_from_the_seed()
     {
-        const ReadingWindow& window = open_window();
-        ProfileGenerator replay([] { return fixed_seed; });
+        ReadingWindow& window = open_window();
+        window.set_seed_source([] { return seed_of_three_profiles; });
+        ProfileGenerator replay([] { return seed_of_three_profiles; });
         replay.reseed();
         const auto next = [&replay] { return replay.next_uniform(); };
         const int expression = draw_profile(next);
         const int intime = draw_profile(next);
         const int realisation = draw_profile(next);
+        QVERIFY(expression != intime && intime != realisation && expression != realisation);
         submit();
         QCOMPARE(label_text(window, "Label7"), expression_passages[expression].toString());
         QCOMPARE(label_text(window, "Label14"), intime_passages[intime].toString());
@@ -544,6 +550,36 @@ private slots:
         }
         readings.removeDuplicates();
         QVERIFY(readings.size() > 5);
+    }
+
+    // The program's own clock, not a replaced one: readings of the same entry, submitted as fast
+    // as the test can, each get a seed of their own.
+    void the_clock_gives_every_reading_its_own_seed()
+    {
+        open_reading_window();
+        QStringList readings;
+        for (int reading = 0; reading < 6; ++reading) {
+            enter("Lion", "Bélier", "2ème Décan");
+            submit();
+            readings << label_text(*reading_, "Label7") + label_text(*reading_, "Label14")
+                    + label_text(*reading_, "Label15");
+            rate("Check1");
+        }
+        // Two readings from different seeds are the same once in about 1,200; one seed for all of
+        // them, or one per second, gives at most two different readings here.
+        readings.removeDuplicates();
+        QVERIFY2(readings.size() >= 4, qPrintable(QString::number(readings.size())));
+
+        std::vector<std::uint64_t> seeds;
+        reading_->set_seed_source([&seeds] {
+            seeds.push_back(ProfileGenerator::clock_seed());
+            return seeds.back();
+        });
+        submit();
+        rate("Check1");
+        submit();
+        QCOMPARE(seeds.size(), std::size_t(2));
+        QVERIFY(seeds[0] != seeds[1]);
     }
 
     // No text is cut off: every caption, and every passage in its label.
