@@ -43,26 +43,22 @@ glyph_box=$((34 * scale))
 
 draw_disc "$work/disc.png" $side $scale $ring_radius $disc_radius $((scale / 2)) "$panel_blue"
 
-# File name and the sign's code point (U+2648 Aries ... U+2653 Pisces), given as UTF-8 bytes
-# so the script does not depend on the locale it runs in.
-signs=(
-    "verseau     \xe2\x99\x92"
-    "poisson     \xe2\x99\x93"
-    "belier      \xe2\x99\x88"
-    "taureau     \xe2\x99\x89"
-    "gemeau      \xe2\x99\x8a"
-    "cancer      \xe2\x99\x8b"
-    "lion        \xe2\x99\x8c"
-    "vierge      \xe2\x99\x8d"
-    "balance     \xe2\x99\x8e"
-    "scorpion    \xe2\x99\x8f"
-    "sagittaire  \xe2\x99\x90"
-    "capricorne  \xe2\x99\x91"
-)
+# The sign pictures are the files the sign table names (zodiac/signs.h), read from its rows
+# `{ u"Lion", u"lion.bmp", u"Ascendant Lion", 120 }`. Each sign's glyph follows from the degree
+# at which the sign begins: U+2648 (Aries, 0 degrees) and one code point more every 30 degrees,
+# written as UTF-8 bytes so that the script does not depend on the locale it runs in.
+mapfile -t signs < <(sed -nE \
+    's/^ *\{ u"[^"]+", u"([a-z]+)\.bmp", u"[^"]+", ([0-9]+) \},?$/\1 \2/p' \
+    "$root/zodiac/signs.h")
+((${#signs[@]} == 12)) || {
+    echo "make_pictures.sh: found ${#signs[@]} sign rows in zodiac/signs.h, not 12" >&2
+    exit 1
+}
 
 for row in "${signs[@]}"; do
-    read -r name bytes <<<"$row"
-    glyph="$(printf '%b' "$bytes")"
+    read -r name first_degree <<<"$row"
+    last_byte=$(printf '%x' $((0x88 + first_degree / 30)))
+    glyph="$(printf '%b' "\\xe2\\x99\\x$last_byte")"
     draw_glyph "$work/glyph.png" "$work/shadow.png" "$glyph" "$glyph_font" \
         $side $glyph_box 400 10 $((2 * scale))
     convert "$work/disc.png" \
