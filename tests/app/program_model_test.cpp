@@ -101,6 +101,20 @@ struct Model {
     }
 };
 
+// Which of the seeds this run takes: CTest runs them in parallel parts, and MODEL_TEST_PART=k/n
+// keeps the k-th of every n seeds. Without it, the run takes every seed. Gives k - 1 and n.
+std::pair<int, int> run_part()
+{
+    const QString setting = qEnvironmentVariable("MODEL_TEST_PART");
+    if (setting.isEmpty())
+        return { 0, 1 };
+    const int part = setting.section(u'/', 0, 0).toInt();
+    const int parts = setting.section(u'/', 1).toInt();
+    if (parts < 1 || part < 1 || part > parts)
+        qFatal("MODEL_TEST_PART reads \"%s\", not k/n with 1 <= k <= n", qPrintable(setting));
+    return { part - 1, parts };
+}
+
 // The text an editable combo box holds once `typed` is typed into it: Qt completes it inline with
 // the first list entry that starts the same way.
 QString completed(const QStringList& list, const QString& typed)
@@ -475,8 +489,12 @@ private slots:
     void random_actions_match_the_model_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (const quint32 seed : { 1u, 2u, 3u, 20261218u })
-            QTest::addRow("seed %u", seed) << seed;
+        const std::array<quint32, 4> seeds { 1u, 2u, 3u, 20261218u };
+        const auto [part, parts] = run_part();
+        for (int row = 0; row < int(seeds.size()); ++row) {
+            if (row % parts == part)
+                QTest::addRow("seed %u", seeds[row]) << seeds[row];
+        }
     }
 
     void random_actions_match_the_model()
