@@ -192,7 +192,7 @@ class ProgramModelTest : public QObject {
 
     // One random action a user could take now, applied to the windows and to the model. Each
     // action that the open windows allow has its own weight. Closing the reading window is the
-    // rarest, about once in 250 steps: a new start costs as much as a hundred other steps, and
+    // rarest, about once in 250 steps: a new start costs as much as fifty other steps, and
     // long sessions are where tallies and windows pile up.
     void act()
     {
