@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
-#include "support/reading_phases.h"
 #include "support/window_driver.h"
+#include "support/window_elements.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,11 +41,6 @@ void count_picture_warnings(
 const QStringList sign_list { "Verseau", "Poisson", "Bélier", "Taureau", "Gémeaux", "Cancer",
     "Lion", "Vierge", "Balance", "Scorpion", "Sagittaire", "Capricorne" };
 const QStringList decan_list { "1er Décan", "2ème Décan", "3ème Décan" };
-
-// The hidden tally fields of the reading window, levels 1 to 5 then the total, and the figures
-// of the statistics window, the total then levels 1 to 5.
-const char* const tally_fields[] = { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" };
-const char* const figure_fields[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
 
 enum class Box { cleared, checked, grayed };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
 #include "support/window_driver.h"
+#include "support/window_elements.h"
 #include "tallies/tallies.h"
 
 #include <QCheckBox>
@@ -47,10 +48,10 @@ class RatingTest : public QObject, WindowFixture {
             click(element(*reading_, qPrintable(QStringLiteral("Check%1").arg(level))));
     }
 
-    QStringList tally_fields() const
+    QStringList tally_field_texts() const
     {
         QStringList texts;
-        for (const char* name : { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" })
+        for (const char* name : tally_fields)
             texts << element<QLineEdit>(*reading_, name)->text();
         return texts;
     }
@@ -125,13 +126,13 @@ private slots:
             QVERIFY(element(window, "Command2")->isVisible());
             QVERIFY(!element(window, "Command1")->isVisible());
             QCOMPARE(box_states(window), states);
-            QCOMPARE(tally_fields(), QStringList(6, QString()));
+            QCOMPARE(tally_field_texts(), QStringList(6, QString()));
             return;
         }
         QStringList expected(5, QStringLiteral("0"));
         expected[counted_level - 1] = QStringLiteral("1");
         expected << QStringLiteral("1");
-        QCOMPARE(tally_fields(), expected);
+        QCOMPARE(tally_field_texts(), expected);
         QVERIFY(element(window, "Command1")->isVisible());
         QCOMPARE(box_states(window), "UUUUU");
     }
@@ -145,7 +146,7 @@ private slots:
             click(element(window, "Command2"));
             click(element(window, "Command1"));
         }
-        QCOMPARE(tally_fields(), QStringList({ "1", "2", "3", "3", "1", "10" }));
+        QCOMPARE(tally_field_texts(), QStringList({ "1", "2", "3", "3", "1", "10" }));
     }
 
     // A reading can be rated once: the rating controls are gone until the next reading.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/passages.h"
 #include "reading_window/reading_window.h"
-#include "support/reading_phases.h"
 #include "support/window_driver.h"
+#include "support/window_elements.h"
 #include "zodiac/signs.h"
 
 #include <QCheckBox>
@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(element<QComboBox>(window, name)->currentText(), QString());
         QCOMPARE(label_text(window, "Label6"), "Vos coordonnées astrales");
         QCOMPARE(QApplication::focusWidget(), element(window, "Command1"));
-        for (const char* name : { "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" }) {
+        for (const char* name : tally_fields) {
             QVERIFY(!element(window, name)->isVisible());
             QCOMPARE(element<QLineEdit>(window, name)->text(), QString());
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
 #include "support/window_driver.h"
+#include "support/window_elements.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace {
-const char* const figure_fields[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
-
 // The six figures in the order shown: total, then levels 1 to 5.
 QStringList figures(const QWidget& statistics)
 {
