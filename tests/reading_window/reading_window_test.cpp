@@ -311,11 +311,11 @@ private slots:
         QTest::addColumn<QString>("sign_caption");
         QTest::addColumn<QString>("decan_caption");
         QTest::addColumn<QString>("ascendant_caption");
-        for (const Sign& sign : signs) {
-            const QString name = sign.name.toString();
-            QTest::addRow("%s", qPrintable(name))
-                << name << name << "1er Décan" << name << "1er Décan"
-                << sign.ascendant_caption.toString();
+        for (const char* name : { "Verseau", "Poisson", "Bélier", "Taureau", "Gémeaux", "Cancer",
+                 "Lion", "Vierge", "Balance", "Scorpion", "Sagittaire", "Capricorne" }) {
+            const QString sign = QString::fromUtf8(name);
+            QTest::addRow("%s", name) << sign << sign << "1er Décan" << sign << "1er Décan"
+                                      << "Ascendant " + sign;
         }
         QTest::newRow("Poisson ascendant is spelt right") << "Taureau"
                                                           << "Poisson"
