@@ -3,6 +3,7 @@
 
 #include "startup/fonts.h"
 #include "startup/french_language.h"
+#include "startup/look.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,8 @@ void set_up_program()
     done = true;
     speak_french();
     install_font_substitutes();
+    show_focus_frame();
+    use_plain_face_for_pop_ups();
     // Read once for both windows; each window shows the application's icon unless given its own.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
 }

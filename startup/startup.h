@@ -3,6 +3,6 @@
 
 // Makes the settings that hold for the whole process before any window is built: French for
 // dates, numbers and Qt's own texts, the free faces in place of those the windows were drawn with,
-// and the program's icon for every window. `main` calls it once the application exists; so do the
-// tests. Calling it again does nothing more.
+// a focus frame that shows on every background, and the program's icon for every window. `main`
+// calls it once the application exists; so do the tests. Calling it again does nothing more.
 void set_up_program();
