@@ -5,11 +5,14 @@
 #include "reading_window/passages.h"
 #include "reading_window/skip_taskbar.h"
 #include "statistics_window/open_statistics.h"
+#include "widgets/double_click_guard.h"
+#include "widgets/field_names.h"
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
 #include <QCompleter>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -21,6 +24,8 @@ const QString entry_title = QStringLiteral("Vos coordonnées astrales");
 const QString rating_title = QStringLiteral("Votre avis");
 // What the combo boxes read after a rating, until the user picks or types a new entry.
 const QString unknown_entry = QStringLiteral("?????????");
+// What a screen reader says of the sign picture.
+const QString sign_picture_name = QStringLiteral("Signe du zodiaque : %1");
 
 void fill_list(QComboBox* combo, auto&& names)
 {
@@ -47,9 +52,13 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));
     fill_list(ui_.Combo2, signs | std::views::transform(&Sign::name));
     fill_list(ui_.Combo3, decans);
+    name_combo_box_fields(*this);
 
     connect(ui_.Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
     connect(ui_.Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
+    // The rating's "Valider" gives way to this one at the same place: the second click of a double
+    // click on it must not start an unrequested reading.
+    ignore_double_clicks(*ui_.Command1);
     open_statistics_on_click(*ui_.Label30,
         [window = QPointer<const ReadingWindow>(this)]() -> std::optional<TallyTexts> {
             if (!window)
@@ -88,6 +97,20 @@ void ReadingWindow::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, background_);
 }
 
+void ReadingWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return in a combo box whose list is closed reaches the window: like a form's default
+    // button, "Valider" takes it. With the list open, the list takes it and picks the item.
+    const bool in_entry_field
+        = ui_.Combo1->hasFocus() || ui_.Combo2->hasFocus() || ui_.Combo3->hasFocus();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && in_entry_field
+        && ui_.Command1->isVisible()) {
+        ui_.Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ReadingWindow::submit_birth_data()
 {
     generator_.reseed();
@@ -96,7 +119,10 @@ void ReadingWindow::submit_birth_data()
     ui_.Label14->setText(intime_passages[draw_profile(next_uniform)].toString());
     ui_.Label15->setText(realisation_passages[draw_profile(next_uniform)].toString());
     echo_birth_data();
+    name_sign_picture();
+    let_go_of_focus();
     show_rating_phase();
+    ui_.Check1->setFocus();
 }
 
 void ReadingWindow::echo_birth_data()
@@ -128,6 +154,20 @@ void ReadingWindow::show_sign_picture(const Sign& sign)
 }
 
 void ReadingWindow::clear_sign_picture() { ui_.Image1->clear(); }
+
+void ReadingWindow::name_sign_picture()
+{
+    const bool shown = !ui_.Image1->pixmap().isNull();
+    ui_.Image1->setAccessibleName(shown ? sign_picture_name.arg(ui_.Label3->text()) : QString());
+}
+
+void ReadingWindow::let_go_of_focus()
+{
+    // A focused control that is hidden hands the focus down the chain, into the calculator, and a
+    // screen reader announces each step; the phase switch hands it on itself instead.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
 
 void ReadingWindow::show_rating_phase()
 {
@@ -178,7 +218,10 @@ void ReadingWindow::submit_rating()
     fields[total_tally]->setText(counted[total_tally]);
     for (int field = 0; field < rating_level_count; ++field)
         fields[field]->setText(counted[field]);
+    let_go_of_focus();
     show_entry_phase();
+    // The next reading starts where the window opened.
+    ui_.Command1->setFocus();
 }
 
 std::vector<QWidget*> ReadingWindow::entry_elements() const

@@ -36,12 +36,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void submit_birth_data();
     void echo_birth_data();
     void show_sign_picture(const Sign& sign);
     void clear_sign_picture();
+    void name_sign_picture();
+    void let_go_of_focus();
     void show_rating_phase();
     void show_entry_phase();
     void on_rating_box_click(int level);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "statistics_window/statistics_window.h"
 
+#include <QShortcut>
+
 StatisticsWindow::StatisticsWindow(TallyReader read_tallies)
     : read_tallies_(std::move(read_tallies))
 {
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui_.Command1, &QPushButton::clicked, this, &StatisticsWindow::close_statistics);
+    // Escape closes it, as it closes a dialog.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+        &StatisticsWindow::close_statistics);
     ui_.Command1->setFocus();
 }
 
