@@ -12,6 +12,7 @@ packages=(
     fonts-urw-base35 fonts-lato
     libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick wmctrl
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev desktop-file-utils lintian appstream man-db
 )
 

@@ -230,6 +230,26 @@ private slots:
         QTRY_VERIFY(!statistics);
     }
 
+    // Escape closes the statistics window, wherever its focus is, as "Fermer" does.
+    void escape_closes_statistics_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Fermer") << "Command1";
+        QTest::newRow("a figure") << "Text4";
+    }
+
+    void escape_closes_statistics()
+    {
+        QFETCH(QString, focus);
+        open_reading_window();
+        QPointer<QWidget> statistics = open_statistics();
+        QVERIFY(statistics);
+        element(*statistics, qPrintable(focus))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!statistics);
+        QVERIFY(reading_);
+    }
+
     // Return in a combo box with its list closed presses "Valider"; with the list open it picks
     // the item and the window stays in the entry phase.
     void return_in_a_combo_box_data()

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Uses the built program as a keyboard and screen-reader user does, in a real X11 window under an
+# Xvfb, an openbox and an accessibility bus of its own: every control on the screen has a name in
+# the accessibility tree of both windows, a whole reading goes by keys alone and the focus comes
+# back to "Valider", Escape closes "Statistiques", and a double click on the rating's "Valider"
+# counts one rating and starts no reading.
+#
+# Usage: screen_reader_test.sh PATH/TO/vudurivivu
+# When VUDURIVIVU_SCREENSHOTS names a folder, focus-frame.png is saved there.
+set -uo pipefail
+
+program=${1:?usage: screen_reader_test.sh PATH/TO/vudurivivu}
+here=$(cd "$(dirname "$0")" && pwd)
+tree="$here/accessibility_tree.py"
+application=$(basename "$program")
+# A sanitizer build starts several times slower; every wait allows for it.
+start_timeout=40
+step_timeout=10
+
+for tool in Xvfb openbox xdotool xwininfo wmctrl import dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: '$tool' is missing; ./scripts/setup.sh installs it"
+        exit 1
+    }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
+    echo "FAIL: Python's AT-SPI bindings are missing; ./scripts/setup.sh installs them"
+    exit 1
+}
+
+# The accessibility bus lives on a session bus of the test's own.
+if [[ -z ${SCREEN_READER_TEST_BUS:-} ]]; then
+    exec env SCREEN_READER_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+clean_up() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+checks=0
+failures=0
+pass() {
+    ((++checks))
+    echo "ok: $*"
+}
+fail() {
+    ((++checks))
+    ((++failures))
+    echo "FAIL: $*"
+}
+now_us() { echo "${EPOCHREALTIME/./}"; }
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
+wait_until() {
+    local deadline=$(($(now_us) + $1 * 1000000))
+    shift
+    until "$@"; do
+        (($(now_us) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids=($! "${pids[@]}")
+wait_until 15 test -s "$work/display" || {
+    echo "FAIL: Xvfb did not start"
+    exit 1
+}
+export DISPLAY=":$(head -n 1 "$work/display")"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids=($! "${pids[@]}")
+wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 15 wm_is_up || {
+    echo "FAIL: openbox did not start"
+    exit 1
+}
+# The accessibility bus and its registry, which every application and reader on this session
+# bus then finds.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids=($! "${pids[@]}")
+
+# libdbus keeps a buffer it never frees; a sanitizer build would count it against the program.
+printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
+
+(
+    cd "$(dirname "$program")" || exit 1
+    exec env -u QT_SCALE_FACTOR -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$application"
+) >"$work/stdout.log" 2>"$work/stderr.log" &
+program_pid=$!
+pids=("$program_pid" "${pids[@]}")
+
+window=
+find_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null |
+        head -n 1)
+    [[ -n $window ]]
+}
+# Some object of the tree, as a line role|name|description|states|text.
+on_screen() { grep -q -E -- "$1" <<<"$(/usr/bin/python3 "$tree" "$application" shown)"; }
+focused() { /usr/bin/python3 "$tree" "$application" focused; }
+focus_is() { grep -q -E -- "$1" <<<"$(focused)"; }
+keys() { xdotool key --delay 60 "$@"; }
+
+# expect WHAT CONDITION...: waits for CONDITION, and says how it went.
+expect() {
+    local what=$1
+    shift
+    if wait_until "$step_timeout" "$@"; then
+        pass "$what"
+    else
+        fail "$what; the focus is on: $(focused)"
+    fi
+}
+
+expect_every_control_named() {
+    local report
+    if report=$(/usr/bin/python3 "$tree" "$application" unnamed); then
+        pass "$1: ${report##*$'\n'}"
+    else
+        fail "$1:"
+        echo "$report"
+    fi
+}
+
+if ! wait_until "$start_timeout" find_window 'VUDURIVIVU v1\.1'; then
+    echo "FAIL: no window within ${start_timeout}s; standard error:"
+    cat "$work/stderr.log"
+    exit 1
+fi
+reading=$window
+# The window manager hands a new window the keyboard when asked to activate it.
+wmctrl -i -a "$reading"
+entry_valider='^push button\|Valider\|Affiche votre horoscope\|[^|]*focused'
+rating_valider='^push button\|Valider\|Compte votre avis'
+expect "the window opens with the focus on « Valider »" focus_is "$entry_valider"
+
+# --- The entry phase, by keys alone ------------------------------------------------------------
+
+expect_every_control_named "entry phase"
+# On Linux Qt names a combo box by its text and ties its caption to it as its label; the text
+# field inside it, which holds the focus while the user types, carries the caption as its name.
+keys Tab
+expect "Tab reaches the sign" focus_is '^text\|Choisissez votre signe\|'
+if [[ -n ${VUDURIVIVU_SCREENSHOTS:-} ]]; then
+    mkdir -p "$VUDURIVIVU_SCREENSHOTS"
+    import -window "$reading" "$VUDURIVIVU_SCREENSHOTS/focus-frame.png" &&
+        echo "saved $VUDURIVIVU_SCREENSHOTS/focus-frame.png"
+fi
+# Down steps through a closed list: Lion is its seventh sign, Bélier its third.
+keys Down Down Down Down Down Down Down Tab
+expect "Tab reaches the ascendant" focus_is '^text\|Choisissez votre ascendant\|'
+keys Down Down Down Tab
+expect "Tab reaches the decan" focus_is '^text\|Choisissez votre décan\|'
+keys Down Down shift+Tab shift+Tab shift+Tab
+expect "Shift+Tab goes back to « Valider »" focus_is "$entry_valider"
+keys Return
+expect "Return on « Valider » shows the reading of the Lion" on_screen '^label\|Lion\|'
+expect "the focus is on the first rating box" focus_is '^check box\|Cela me correspond parfaitement\|'
+expect "the decan and the ascendant are echoed" \
+    on_screen '^label\|Ascendant Bélier\|'
+on_screen '^label\|2ème Décan\|' || fail "the decan is not echoed"
+expect_every_control_named "rating phase"
+expect "the sign picture is named by its sign" on_screen '^image\|Signe du zodiaque : Lion\|'
+
+keys space
+expect "Space checks the first box" focus_is '^check box\|Cela me correspond parfaitement\|[^|]*\|[^|]*checked'
+expect "the other boxes read as grayed" \
+    on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
+keys Tab Tab Tab Tab Tab
+expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
+keys Return
+expect "Return on « Valider » counts the rating and the focus is back on « Valider »" \
+    focus_is "$entry_valider"
+
+# --- Statistiques ------------------------------------------------------------------------------
+
+# Nothing but a click on the hidden hotspot opens it.
+xdotool mousemove --window "$reading" 60 140 click 1
+if wait_until "$step_timeout" find_window Statistiques; then
+    statistics=$window
+    pass "the hotspot opens « Statistiques »"
+    expect "its focus is on « Fermer »" focus_is '^push button\|Fermer\|'
+    expect "it shows one rating" on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|1$'
+    expect_every_control_named "both windows"
+    keys Escape
+    statistics_closed() { ! xwininfo -id "$statistics" >/dev/null 2>&1; }
+    if wait_until "$step_timeout" statistics_closed; then
+        pass "Escape closes « Statistiques »"
+    else
+        fail "Escape leaves « Statistiques » open"
+    fi
+else
+    fail "the hotspot does not open « Statistiques »"
+fi
+
+# --- A double click on the rating's « Valider » --------------------------------------------------
+
+wmctrl -i -a "$reading"
+expect "the reading window has the focus again on « Valider »" focus_is "$entry_valider"
+keys Return
+expect "Return on « Valider » shows a reading" focus_is '^check box\|Cela me correspond parfaitement\|'
+keys space
+# Where the two « Valider » overlap, two clicks 80 ms apart: one double click for the window system.
+xdotool mousemove --window "$reading" 696 352 click --repeat 2 --delay 80 1
+expect "the double click leads back to the entry phase" on_screen '^text\|Choisissez votre signe\|'
+sleep 0.5
+if on_screen '^check box\|Cela me correspond'; then
+    fail "the double click started a new reading"
+else
+    pass "the double click starts no reading"
+fi
+xdotool mousemove --window "$reading" 60 140 click 1
+if wait_until "$step_timeout" find_window Statistiques; then
+    expect "« Statistiques » counts two ratings in all" \
+        on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|2$'
+    expect "both on the first level" on_screen '^text\|Choix 1\|[^|]*\|[^|]*\|2$'
+else
+    fail "the hotspot does not open « Statistiques » again"
+fi
+
+if kill -0 "$program_pid" 2>/dev/null; then
+    pass "the program still runs"
+else
+    fail "the program is gone; standard error:"
+    cat "$work/stderr.log"
+fi
+echo "$checks checks, $failures failed"
+((failures == 0 && checks > 0))
