@@ -147,10 +147,15 @@ private slots:
         QFETCH(QString, caption);
         open_reading_window();
         QWidget* widget = at(qPrintable(control));
+        // On Linux Qt names a combo box by its text, once it has one, and relies on its label;
+        // the text field inside, which has the focus while the user types, carries the name.
+        QWidget* named = widget;
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->setEditText(QStringLiteral("?????????"));
+            named = combo->lineEdit();
+        }
         if (!name.isEmpty())
-            QCOMPARE(accessible(widget)->text(QAccessible::Name), name);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            QCOMPARE(accessible(combo->lineEdit())->text(QAccessible::Name), name);
+            QCOMPARE(accessible(named)->text(QAccessible::Name), name);
         if (!caption.isEmpty())
             QVERIFY(is_label_of(at(qPrintable(caption)), widget));
     }
