@@ -179,6 +179,9 @@ keys space
 expect "Space checks the first box" focus_is '^check box\|Cela me correspond parfaitement\|[^|]*\|[^|]*checked'
 expect "the other boxes read as grayed" \
     on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
+if on_screen '^check box\|Cela me correspond parfaitement\|[^|]*\|[^|]*indeterminate'; then
+    fail "the checked box reads as grayed"
+fi
 keys Tab Tab Tab Tab Tab
 expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
 keys Return
