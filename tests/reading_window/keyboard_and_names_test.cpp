@@ -286,6 +286,23 @@ private slots:
         QVERIFY(!element<QLabel>(*reading_, "Label7")->text().isEmpty());
     }
 
+    // Return while Qt offers the rest of a typed name takes that rest first; the next Return
+    // presses "Valider".
+    void return_after_a_completed_name()
+    {
+        open_reading_window();
+        QComboBox* sign = element<QComboBox>(*reading_, "Combo1");
+        sign->setFocus();
+        type_text(sign->lineEdit(), QStringLiteral("Li"));
+        QCOMPARE(sign->currentText(), "Lion");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(at("Command1")->isVisible());
+        QCOMPARE(sign->currentText(), "Lion");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(at("Command2")->isVisible());
+        QCOMPARE(element<QLabel>(*reading_, "Label3")->text(), "Lion");
+    }
+
     // Return elsewhere in the window, as in the calculator's place field, is not "Valider".
     void return_in_the_calculator_is_not_valider()
     {
