@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/typed_date.h"
+
+#include <QList>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// Lower case without accents: "Févr." and "fevr." read alike.
+QString plain(QStringView text)
+{
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            result.append(c);
+    return result.toCaseFolded();
+}
+
+struct Token {
+    QString text;
+    bool digits = false;
+    qsizetype end = 0; // where the token ends in the text it was cut from
+};
+
+// The runs of digits and of letters in `text`, cut at the characters `separators` holds and at
+// spaces; none when anything else stands in it.
+std::optional<QList<Token>> tokens_of(const QString& text, QStringView separators)
+{
+    QList<Token> tokens;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isSpace() || separators.contains(c))
+            continue;
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!digit && !c.isLetter())
+            return std::nullopt;
+        if (tokens.isEmpty() || tokens.last().end != at || tokens.last().digits != digit)
+            tokens.append(Token { QString(), digit, at });
+        tokens.last().text.append(c);
+        tokens.last().end = at + 1;
+    }
+    return tokens;
+}
+
+// The month a French word names: its full name, Qt's abbreviation ("févr"), or the first three
+// letters or more of one month only ("sept", "fev"). 0 when none.
+int month_named(const QString& word)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    int by_beginning = 0;
+    int beginnings = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString full = plain(french.monthName(month, QLocale::LongFormat));
+        QString abbreviation = plain(french.monthName(month, QLocale::ShortFormat));
+        abbreviation.remove(u'.');
+        if (word == full || word == abbreviation)
+            return month;
+        if (word.size() >= 3 && full.startsWith(word)) {
+            by_beginning = month;
+            ++beginnings;
+        }
+    }
+    return beginnings == 1 ? by_beginning : 0;
+}
+
+// Whether `word` may still grow into a month's name.
+bool begins_a_month(const QString& word)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    for (int month = 1; month <= 12; ++month)
+        if (plain(french.monthName(month, QLocale::LongFormat)).startsWith(word))
+            return true;
+    return false;
+}
+
+TypedDate with_status(TypedStatus status) { return TypedDate { status, QDate() }; }
+
+// A day, month and year whose digits are all there.
+TypedDate whole_date(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? TypedDate { TypedStatus::complete, date }
+                          : with_status(TypedStatus::impossible);
+}
+
+// Day and month typed so far, before the year is: out of range already, or still possible.
+TypedStatus partial_date(const QList<Token>& parts)
+{
+    if (!parts.isEmpty() && parts[0].text.toInt() > 31)
+        return TypedStatus::impossible;
+    if (parts.size() > 1 && parts[1].digits && parts[1].text.toInt() > 12)
+        return TypedStatus::impossible;
+    return TypedStatus::incomplete;
+}
+
+TypedDate read_year_last(const QList<Token>& parts, int month)
+{
+    if (parts[0].text.size() > 2 || (parts[1].digits && parts[1].text.size() > 2))
+        return with_status(TypedStatus::unreadable);
+    if (parts.size() < 3)
+        return with_status(partial_date(parts));
+    if (parts.size() > 3 || !parts[2].digits || parts[2].text.size() > 4)
+        return with_status(TypedStatus::unreadable);
+    if (parts[2].text.size() < 4)
+        return with_status(partial_date(parts));
+    return whole_date(parts[2].text.toInt(), month, parts[0].text.toInt());
+}
+
+} // namespace
+
+TypedDate read_typed_date(QStringView text)
+{
+    // "1er janvier": the first of the month is written as an ordinal.
+    static const QRegularExpression first_of_month(QStringLiteral("\\b1er\\b"));
+    const QString typed = plain(text.trimmed()).replace(first_of_month, QStringLiteral("1"));
+    const std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
+    if (!found)
+        return with_status(TypedStatus::unreadable);
+    const QList<Token>& parts = *found;
+    if (parts.isEmpty())
+        return with_status(TypedStatus::empty);
+    if (!parts[0].digits)
+        return with_status(TypedStatus::unreadable);
+
+    if (parts.size() == 1) {
+        const QString& digits = parts[0].text;
+        if (parts[0].end < typed.size()) // a day followed by its separator, or a year by its own
+            return with_status(digits.size() <= 2 ? partial_date(parts)
+                    : digits.size() == 4          ? TypedStatus::incomplete
+                                                  : TypedStatus::unreadable);
+        if (digits.size() > 8)
+            return with_status(TypedStatus::unreadable);
+        if (digits.size() < 8)
+            return with_status(TypedStatus::incomplete);
+        return whole_date(digits.mid(4).toInt(), digits.mid(2, 2).toInt(), digits.left(2).toInt());
+    }
+
+    if (!parts[1].digits) {
+        const int month = month_named(parts[1].text);
+        if (month != 0)
+            return read_year_last(parts, month);
+        const bool still_typing = parts.size() == 2 && begins_a_month(parts[1].text);
+        return with_status(still_typing ? TypedStatus::incomplete : TypedStatus::unreadable);
+    }
+    for (const Token& part : parts)
+        if (!part.digits)
+            return with_status(TypedStatus::unreadable);
+
+    if (parts[0].text.size() == 4) {
+        // Year first, as in 1974-01-28.
+        if (parts.size() > 3 || parts[1].text.size() > 2
+            || (parts.size() == 3 && parts[2].text.size() > 2))
+            return with_status(TypedStatus::unreadable);
+        if (parts[1].text.toInt() > 12)
+            return with_status(TypedStatus::impossible);
+        if (parts.size() < 3)
+            return with_status(TypedStatus::incomplete);
+        return whole_date(parts[0].text.toInt(), parts[1].text.toInt(), parts[2].text.toInt());
+    }
+    return read_year_last(parts, parts[1].text.toInt());
+}
+
+TypedTime read_typed_time(QStringView text)
+{
+    const QString typed = plain(text.trimmed());
+    const auto with = [](TypedStatus status) { return TypedTime { status, QTime() }; };
+    const std::optional<QList<Token>> found = tokens_of(typed, u":h.");
+    if (!found)
+        return with(TypedStatus::unreadable);
+    const QList<Token>& parts = *found;
+    if (parts.isEmpty())
+        return with(TypedStatus::empty);
+    for (const Token& part : parts)
+        if (!part.digits)
+            return with(TypedStatus::unreadable);
+    if (parts.size() > 2 || !typed[0].isDigit())
+        return with(TypedStatus::unreadable);
+
+    QString hours = parts[0].text;
+    QString minutes = parts.size() == 2 ? parts[1].text : QString();
+    if (parts.size() == 1) {
+        const bool separated = parts[0].end < typed.size();
+        if (separated && typed.endsWith(u'h'))
+            minutes = QStringLiteral("00"); // "7h": seven o'clock
+        else if (separated)
+            return with(TypedStatus::incomplete);
+        else if (hours.size() == 4) {
+            minutes = hours.mid(2);
+            hours.truncate(2);
+        } else
+            return with(hours.size() < 4 ? TypedStatus::incomplete : TypedStatus::unreadable);
+    }
+    if (hours.size() > 2 || minutes.size() > 2)
+        return with(TypedStatus::unreadable);
+    if (hours.toInt() > 23 || minutes.toInt() > 59)
+        return with(TypedStatus::impossible);
+    if (minutes.size() < 2)
+        return with(TypedStatus::incomplete);
+    return TypedTime { TypedStatus::complete, QTime(hours.toInt(), minutes.toInt()) };
+}
+
+QString typed_date_problem(TypedStatus status)
+{
+    switch (status) {
+    case TypedStatus::complete:
+        return {};
+    case TypedStatus::empty:
+        return QStringLiteral("Veuillez saisir la date de naissance, par exemple 28/01/1974.");
+    case TypedStatus::incomplete:
+        return QStringLiteral("Date incomplète : veuillez l'écrire en entier, avec l'année en "
+                              "quatre chiffres, par exemple 28/01/1974.");
+    case TypedStatus::impossible:
+        return QStringLiteral("Cette date n'existe pas : veuillez vérifier le jour et le mois.");
+    case TypedStatus::unreadable:
+        break;
+    }
+    return QStringLiteral(
+        "Date illisible : veuillez l'écrire par exemple 28/01/1974 ou 28 janvier 1974.");
+}
+
+QString typed_time_problem(TypedStatus status)
+{
+    switch (status) {
+    case TypedStatus::complete:
+        return {};
+    case TypedStatus::empty:
+        return QStringLiteral(
+            "Veuillez saisir l'heure de naissance, ou cocher « Heure inconnue ».");
+    case TypedStatus::incomplete:
+        return QStringLiteral("Heure incomplète : veuillez l'écrire par exemple 07:38 ou 7h38.");
+    case TypedStatus::impossible:
+        return QStringLiteral("Cette heure n'existe pas : les heures vont de 00:00 à 23:59.");
+    case TypedStatus::unreadable:
+        break;
+    }
+    return QStringLiteral("Heure illisible : veuillez l'écrire par exemple 07:38 ou 7h38.");
+}
+
+QString date_text(QDate date) { return date.toString(u"dd/MM/yyyy"); }
+
+QString time_text(QTime time) { return time.toString(u"HH:mm"); }
+
+std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps)
+{
+    const TypedDate typed = read_typed_date(text);
+    if (typed.status != TypedStatus::complete)
+        return std::nullopt;
+    // Where the cursor stands in "dd/MM/yyyy": day, month or year.
+    const bool as_written = text == date_text(typed.date);
+    const int section = !as_written || cursor <= 2 ? 0 : cursor <= 5 ? 1 : 2;
+    const QDate stepped = section == 0 ? typed.date.addDays(steps)
+        : section == 1                 ? typed.date.addMonths(steps)
+                                       : typed.date.addYears(steps);
+    if (!stepped.isValid())
+        return std::nullopt;
+    return SteppedText { date_text(stepped), as_written ? cursor : 2 };
+}
+
+std::optional<SteppedText> step_typed_time(QStringView text, int cursor, int steps)
+{
+    const TypedTime typed = read_typed_time(text);
+    if (typed.status != TypedStatus::complete)
+        return std::nullopt;
+    const bool as_written = text == time_text(typed.time);
+    const bool hours = !as_written || cursor <= 2;
+    const QTime stepped = typed.time.addSecs(steps * (hours ? 3600 : 60));
+    return SteppedText { time_text(stepped), as_written ? cursor : 2 };
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+
+#include <optional>
+
+// How far a typed date or time can be read.
+enum class TypedStatus {
+    complete,
+    empty,
+    incomplete, // still being typed, or a year in fewer than four digits
+    impossible, // every part is there, but no such day or hour exists: 31/02/1990, 25:00
+    unreadable, // not a date or time at all
+};
+
+struct TypedDate {
+    TypedStatus status = TypedStatus::empty;
+    QDate date; // valid only when complete
+};
+
+struct TypedTime {
+    TypedStatus status = TypedStatus::empty;
+    QTime time; // valid only when complete
+};
+
+// Reads a date as people write it: day, month and year separated by "/", ".", "-" or spaces
+// ("28/01/1974", "28.1.1974"), eight digits in a row ("28011974"), the month in French letters
+// ("28 janvier 1974", "1er févr. 1974", "28 JANV 1974"), or year first ("1974-01-28"). The year
+// must have its four digits: over 1900-2099, "74" could be 1974 or 2074, so a shorter year reads
+// as incomplete rather than as a guess.
+TypedDate read_typed_date(QStringView text);
+
+// Reads a time of day: "07:38", "7:38", "7h38", "7 h 38", "7h", "0738".
+TypedTime read_typed_time(QStringView text);
+
+// The French sentence that tells the user what is wrong with the typed date or time; empty when
+// it is complete.
+QString typed_date_problem(TypedStatus status);
+QString typed_time_problem(TypedStatus status);
+
+// The forms the fields write themselves: "28/01/1974" and "07:38".
+QString date_text(QDate date);
+QString time_text(QTime time);
+
+// A field's text and cursor after an arrow key.
+struct SteppedText {
+    QString text;
+    int cursor = 0;
+};
+
+// The date `steps` days, months or years later (earlier when negative), as the part of
+// "dd/MM/yyyy" the cursor stands in; a date typed in another form counts in days and is
+// rewritten in that one. None when the text is not a complete date.
+std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps);
+
+// The same for a time, in hours or minutes of "HH:mm", around the clock.
+std::optional<SteppedText> step_typed_time(QStringView text, int cursor, int steps);
