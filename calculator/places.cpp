@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
 
+#include "calculator/world_places.h"
+
+#include <QCollator>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -323,7 +329,91 @@ constexpr auto places = std::to_array<Place>({
     { u"Port-Vila", -17.7365, 168.3137, "Pacific/Efate" },
 });
 
-// The form in which names are compared: the user may type "saint etienne" for "Saint-Étienne".
+// Letters that Unicode does not split into a base letter and an accent, as users type them.
+constexpr std::pair<char16_t, const char16_t*> plain_letters[] = {
+    { u'ø', u"o" },
+    { u'Ø', u"o" },
+    { u'æ', u"ae" },
+    { u'Æ', u"ae" },
+    { u'œ', u"oe" },
+    { u'Œ', u"oe" },
+    { u'ß', u"ss" },
+    { u'ł', u"l" },
+    { u'Ł', u"l" },
+    { u'đ', u"d" },
+    { u'Đ', u"d" },
+    { u'ı', u"i" },
+};
+
+struct PlaceKeys {
+    QList<QString> full;
+    QList<QString> short_form;
+};
+
+PlaceKeys keys_of(std::span<const Place> table)
+{
+    PlaceKeys built;
+    built.full.reserve(static_cast<qsizetype>(table.size()));
+    built.short_form.reserve(static_cast<qsizetype>(table.size()));
+    for (const Place& place : table) {
+        built.full.append(comparison_key(place.name));
+        built.short_form.append(comparison_key(without_region(place.name)));
+    }
+    return built;
+}
+
+// Built once: every keystroke in the place field searches the whole table.
+const PlaceKeys& place_keys()
+{
+    static const PlaceKeys keys = keys_of(places);
+    return keys;
+}
+
+// Built on the first search that needs the world.
+const PlaceKeys& world_keys()
+{
+    static const PlaceKeys keys = keys_of(world_places());
+    return keys;
+}
+
+void add_matches(QList<const Place*>& found, std::span<const Place> table,
+    const QList<QString>& keys, const QString& wanted)
+{
+    for (qsizetype row = 0; row < keys.size(); ++row)
+        if (keys[row] == wanted && !found.contains(&table[static_cast<std::size_t>(row)]))
+            found.append(&table[static_cast<std::size_t>(row)]);
+}
+
+PlaceSearch search_result(const QList<const Place*>& found)
+{
+    PlaceSearch search;
+    if (found.size() == 1)
+        search.place = found.first();
+    else if (found.size() > 1) {
+        search.ambiguous = true;
+        search.candidates = found;
+    }
+    return search;
+}
+
+// The curated places in French alphabetical order, for the completion list.
+const QList<const Place*>& places_in_order()
+{
+    static const QList<const Place*> ordered = [] {
+        QList<const Place*> list;
+        for (const Place& place : places)
+            list.append(&place);
+        QCollator french(QLocale(QLocale::French, QLocale::France));
+        std::sort(list.begin(), list.end(), [&french](const Place* a, const Place* b) {
+            return french.compare(a->name, b->name) < 0;
+        });
+        return list;
+    }();
+    return ordered;
+}
+
+} // namespace
+
 QString comparison_key(QStringView name)
 {
     const QString decomposed = name.toString().normalized(QString::NormalizationForm_KD);
@@ -332,7 +422,11 @@ QString comparison_key(QStringView name)
     for (const QChar c : decomposed) {
         if (c.category() == QChar::Mark_NonSpacing)
             continue;
-        if (c == u'-' || c == u'\'' || c == u'\u2019' || c.isSpace())
+        const auto plain = std::find_if(std::begin(plain_letters), std::end(plain_letters),
+            [c](const auto& letter) { return letter.first == c.unicode(); });
+        if (plain != std::end(plain_letters))
+            key.append(QStringView(plain->second));
+        else if (c == u'-' || c == u'\'' || c == u'\u2019' || c == u'.' || c.isSpace())
             key.append(u' ');
         else
             key.append(c);
@@ -345,43 +439,6 @@ QStringView without_region(QStringView name)
     const qsizetype bracket = name.indexOf(u" (");
     return bracket < 0 ? name : name.first(bracket);
 }
-
-struct PlaceKeys {
-    QList<QString> full;
-    QList<QString> short_form;
-};
-
-// Built once: every keystroke in the place field searches the whole table.
-const PlaceKeys& place_keys()
-{
-    static const PlaceKeys keys = [] {
-        PlaceKeys built;
-        for (const Place& place : places) {
-            built.full.append(comparison_key(place.name));
-            built.short_form.append(comparison_key(without_region(place.name)));
-        }
-        return built;
-    }();
-    return keys;
-}
-
-PlaceSearch search_among(const QList<QString>& keys, const QString& wanted)
-{
-    PlaceSearch search;
-    for (qsizetype row = 0; row < keys.size(); ++row) {
-        if (keys[row] != wanted)
-            continue;
-        if (search.place) {
-            search.place = nullptr;
-            search.ambiguous = true;
-            return search;
-        }
-        search.place = &places[static_cast<std::size_t>(row)];
-    }
-    return search;
-}
-
-} // namespace
 
 std::span<const Place> known_places() { return places; }
 
@@ -396,9 +453,66 @@ PlaceSearch find_place(QStringView typed)
     const QString wanted = comparison_key(typed);
     if (wanted.isEmpty())
         return {};
+    QList<const Place*> found;
     const PlaceKeys& keys = place_keys();
-    const PlaceSearch by_full_name = search_among(keys.full, wanted);
-    if (by_full_name.place || by_full_name.ambiguous)
-        return by_full_name;
-    return search_among(keys.short_form, wanted);
+    add_matches(found, places, keys.full, wanted);
+    if (!found.isEmpty())
+        return search_result(found);
+    add_matches(found, places, keys.short_form, wanted);
+    // A curated name without a region is the one French speakers mean ("Paris"); one with a
+    // region is shared, possibly with towns elsewhere in the world ("Tripoli (Liban)").
+    if (found.size() == 1 && found.first()->name == without_region(found.first()->name))
+        return search_result(found);
+
+    const std::span<const Place> world = world_places();
+    const PlaceKeys& world_keys_ = world_keys();
+    if (found.isEmpty()) {
+        add_matches(found, world, world_keys_.full, wanted);
+        if (!found.isEmpty())
+            return search_result(found);
+    }
+    add_matches(found, world, world_keys_.short_form, wanted);
+    if (const Place* known = world_names_of_known_places().value(wanted);
+        known && !found.contains(known))
+        found.append(known);
+    return search_result(found);
+}
+
+QStringList place_suggestions(QStringView typed, qsizetype limit)
+{
+    const QString wanted = comparison_key(typed);
+    QStringList suggestions;
+    if (wanted.isEmpty())
+        return suggestions;
+    // Names that begin with what is typed come before those that only contain it.
+    QStringList containing;
+    const auto offer = [&](const Place& place, const QString& key) {
+        if (key.startsWith(wanted))
+            suggestions.append(place.name.toString());
+        else if (key.contains(wanted))
+            containing.append(place.name.toString());
+    };
+    const PlaceKeys& keys = place_keys();
+    for (const Place* place : places_in_order())
+        offer(*place, keys.full[place - places.data()]);
+    suggestions += containing;
+    containing.clear();
+    if (suggestions.size() >= limit)
+        return suggestions.first(limit);
+
+    const std::span<const Place> world = world_places();
+    const PlaceKeys& world_keys_ = world_keys();
+    QStringList world_suggestions;
+    for (std::size_t row = 0; row < world.size(); ++row) {
+        const QString& key = world_keys_.full[static_cast<qsizetype>(row)];
+        if (key.startsWith(wanted))
+            world_suggestions.append(world[row].name.toString());
+        else if (key.contains(wanted) && containing.size() < limit)
+            containing.append(world[row].name.toString());
+        if (world_suggestions.size() >= limit)
+            break;
+    }
+    suggestions += world_suggestions;
+    suggestions += containing;
+    return suggestions.first(std::min(limit, suggestions.size()));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -25,10 +27,26 @@ const Place& paris();
 // What a typed place name designates.
 struct PlaceSearch {
     const Place* place = nullptr; // null when nothing or several places answer
-    bool ambiguous = false; // the name without brackets is shared, as "Saint-Denis"
+    bool ambiguous = false; // the name without brackets is shared, as "Saint-Denis" or "London"
+    QList<const Place*> candidates; // the places that answer, when there are several
 };
 
-// Looks `typed` up without regard to case, accents, hyphens, apostrophes or extra spaces, first
-// among the full names, then among the names without their bracketed region. Never guesses: a
-// name that matches nothing, or several places, designates no place.
+// Looks `typed` up without regard to case, accents, hyphens, apostrophes or extra spaces: first
+// among the full names of the curated list, then among its names without their bracketed region,
+// then, unless that found a name French speakers use alone ("Paris"), among the world's cities
+// (see world_places.h), by full name and then by name without country. Never guesses: a name that
+// matches nothing, or several places, designates no place.
 PlaceSearch find_place(QStringView typed);
+
+// The names the completion list offers for `typed`, at most `limit` of them: the curated places
+// first, in French alphabetical order, then the world's cities, the most populous first; in each,
+// the names that begin with what is typed before those that only contain it.
+QStringList place_suggestions(QStringView typed, qsizetype limit);
+
+// The form in which names are compared: the user may type "saint etienne" for "Saint-Étienne" or
+// "tromso" for "Tromsø".
+QString comparison_key(QStringView name);
+
+// A place's name without its bracketed region or country: "Saint-Denis" for "Saint-Denis (La
+// Réunion)".
+QStringView without_region(QStringView name);

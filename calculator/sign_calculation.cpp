@@ -249,10 +249,20 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView ty
     if (typed_place.trimmed().isEmpty())
         return calculate_sign(date, time, static_cast<const Place*>(nullptr));
     const PlaceSearch search = find_place(typed_place);
-    if (search.ambiguous)
+    if (search.ambiguous) {
+        // The first few, as the completion list offers them, so that the user sees what to pick.
+        constexpr qsizetype named = 3;
+        QStringList names;
+        for (const Place* candidate :
+            search.candidates.first(std::min(named, search.candidates.size())))
+            names << candidate->name.toString();
+        if (search.candidates.size() > named)
+            names << QStringLiteral("…");
         return refusal(SignReading::Status::ambiguous_place,
-            QStringLiteral("Plusieurs lieux portent ce nom : veuillez choisir le vôtre dans la "
-                           "liste, où la région est indiquée entre parenthèses."));
+            QStringLiteral("Plusieurs lieux portent ce nom (%1) : veuillez choisir le vôtre dans "
+                           "la liste.")
+                .arg(names.join(QStringLiteral(", "))));
+    }
     if (!search.place)
         return refusal(SignReading::Status::unknown_place,
             QStringLiteral("Ce lieu ne figure pas dans la liste : veuillez en choisir un parmi les "

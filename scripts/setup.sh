@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
-    liberfa-dev tzdata
+    liberfa-dev tzdata libgeonames-dev libicu-dev
     fonts-urw-base35 fonts-lato
     libbenchmark-dev
     xvfb openbox xdotool x11-utils imagemagick wmctrl

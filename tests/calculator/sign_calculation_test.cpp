@@ -25,6 +25,7 @@ private slots:
     void date_limits();
     void polar_latitudes_data();
     void polar_latitudes();
+    void world_places_by_name();
 };
 
 void SignCalculationTest::minute_before_and_after_seasons_data()
@@ -227,7 +228,12 @@ void SignCalculationTest::place_not_recognised_data()
     QTest::newRow("misspelt") << "Pariss" << SignReading::Status::unknown_place
                               << "ne figure pas dans la liste";
     QTest::newRow("shared by two places") << "Saint-Denis" << SignReading::Status::ambiguous_place
-                                          << "Plusieurs lieux portent ce nom";
+                                          << "Plusieurs lieux portent ce nom (Saint-Denis (La "
+                                             "Réunion), Saint-Denis (Seine-Saint-Denis))";
+    QTest::newRow("shared by two countries") << "london" << SignReading::Status::ambiguous_place
+                                             << "(London (Royaume-Uni), London (Canada))";
+    QTest::newRow("shared by many: the first three")
+        << "Springfield" << SignReading::Status::ambiguous_place << ", …) : veuillez choisir";
 }
 
 void SignCalculationTest::place_not_recognised()
@@ -307,6 +313,29 @@ void SignCalculationTest::polar_latitudes()
     QCOMPARE(reading.sign, QStringLiteral("Lion"));
     QCOMPARE(!reading.ascendant.isEmpty(), ascendant_given);
     QCOMPARE(reading.note.contains(u"cercle polaire"), !ascendant_given);
+}
+
+void SignCalculationTest::world_places_by_name()
+{
+    // Tromsø, at 69.6° N, lies beyond the Arctic Circle: the sign, but no ascendant.
+    const SignReading tromso = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), u"Tromsø");
+    QCOMPARE(tromso.status, SignReading::Status::computed);
+    QCOMPARE(tromso.sign, QStringLiteral("Lion"));
+    QCOMPARE(tromso.ascendant, QString());
+    QVERIFY2(tromso.note.contains(u"cercle polaire"), qPrintable(tromso.note));
+
+    // A French name, and a city by its own name read as GeoNames places it, with its zone.
+    const SignReading london = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), u"Londres");
+    QCOMPARE(london.status, SignReading::Status::computed);
+    QCOMPARE(london.sign, QStringLiteral("Lion"));
+    QVERIFY(!london.ascendant.isEmpty());
+    const Place new_york { u"New York", 40.7143, -74.0060, "America/New_York" };
+    const SignReading typed = calculate_sign(QDate(1974, 1, 28), QTime(7, 38), u"new york");
+    const SignReading placed = calculate_sign(QDate(1974, 1, 28), QTime(7, 38), &new_york);
+    QCOMPARE(typed.status, SignReading::Status::computed);
+    QCOMPARE(typed.sign, QStringLiteral("Verseau"));
+    QCOMPARE(typed.ascendant, placed.ascendant);
+    QVERIFY(!typed.ascendant.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SignCalculationTest)
