@@ -257,10 +257,10 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView ty
             search.candidates.first(std::min(named, search.candidates.size())))
             names << candidate->name.toString();
         if (search.candidates.size() > named)
-            names << QStringLiteral("…");
+            names << QStringLiteral("etc");
         return refusal(SignReading::Status::ambiguous_place,
-            QStringLiteral("Plusieurs lieux portent ce nom (%1) : veuillez choisir le vôtre dans "
-                           "la liste.")
+            QStringLiteral("Plusieurs lieux portent ce nom : %1. Veuillez choisir le vôtre dans la "
+                           "liste.")
                 .arg(names.join(QStringLiteral(", "))));
     }
     if (!search.place)

@@ -228,12 +228,12 @@ void SignCalculationTest::place_not_recognised_data()
     QTest::newRow("misspelt") << "Pariss" << SignReading::Status::unknown_place
                               << "ne figure pas dans la liste";
     QTest::newRow("shared by two places") << "Saint-Denis" << SignReading::Status::ambiguous_place
-                                          << "Plusieurs lieux portent ce nom (Saint-Denis (La "
-                                             "Réunion), Saint-Denis (Seine-Saint-Denis))";
+                                          << "Plusieurs lieux portent ce nom : Saint-Denis (La "
+                                             "Réunion), Saint-Denis (Seine-Saint-Denis). Veuillez";
     QTest::newRow("shared by two countries") << "london" << SignReading::Status::ambiguous_place
-                                             << "(London (Royaume-Uni), London (Canada))";
+                                             << ": London (Royaume-Uni), London (Canada). Veuillez";
     QTest::newRow("shared by many: the first three")
-        << "Springfield" << SignReading::Status::ambiguous_place << ", …) : veuillez choisir";
+        << "Springfield" << SignReading::Status::ambiguous_place << "), etc. Veuillez choisir";
 }
 
 void SignCalculationTest::place_not_recognised()
