@@ -3,17 +3,27 @@
 
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
+#include "calculator/typed_date.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCollator>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringList>
+#include <QMenu>
+#include <QStringListModel>
+#include <QWidgetAction>
 
 #include <algorithm>
 
 namespace {
 
 const QString nothing_to_show = QStringLiteral("—");
+
+// How many names the completion list offers at most: more than a screenful, fewer than would
+// make each keystroke slow.
+constexpr qsizetype offered_places = 50;
 
 } // namespace
 
@@ -36,12 +46,69 @@ SignCalculator::SignCalculator(QWidget* parent)
     }
 
     offer_places();
+    offer_calendar();
+    ui_.birth_date->installEventFilter(this);
+    ui_.birth_time->installEventFilter(this);
 
-    connect(ui_.birth_date, &QDateEdit::dateChanged, this, &SignCalculator::show_reading);
-    connect(ui_.birth_time, &QTimeEdit::timeChanged, this, &SignCalculator::show_reading);
+    connect(ui_.birth_date, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
+    connect(ui_.birth_time, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
     connect(ui_.time_unknown, &QCheckBox::toggled, this, &SignCalculator::show_reading);
     connect(ui_.birth_place, &QComboBox::editTextChanged, this, &SignCalculator::show_reading);
+    leave_room_for_accents();
     show_reading();
+}
+
+void SignCalculator::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        leave_room_for_accents();
+    QWidget::changeEvent(event);
+}
+
+void SignCalculator::leave_room_for_accents()
+{
+    // A label draws its first line from the font's ascent, which in some faces (Lato among them)
+    // leaves the accent of a capital, as in "À Paris", above the label's top edge, cut off.
+    const QFontMetrics metrics(ui_.result_note->font());
+    const int overshoot
+        = -metrics.tightBoundingRect(QStringLiteral("ÀÂÉÈÊÎÔÛÇ")).top() - metrics.ascent();
+    ui_.result_note->setContentsMargins(0, std::max(0, overshoot), 0, 0);
+}
+
+bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ui_.birth_date && watched != ui_.birth_time)
+        return QWidget::eventFilter(watched, event);
+    auto* field = static_cast<QLineEdit*>(watched);
+    // A click into the field selects its text, so that what is typed next replaces it wherever
+    // the click lands; a second click places the cursor, and a drag selects as usual.
+    if (event->type() == QEvent::FocusIn
+        && static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        field_clicked_into_ = field;
+    else if (event->type() == QEvent::MouseButtonRelease && field_clicked_into_ == field) {
+        field_clicked_into_ = nullptr;
+        if (!field->hasSelectedText())
+            field->selectAll();
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // F4 and Alt+Down drop the calendar down, as from a date field of the platform.
+    if (watched == ui_.birth_date
+        && (key->key() == Qt::Key_F4
+            || (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)))) {
+        show_calendar();
+        return true;
+    }
+    const int steps = key->key() == Qt::Key_Up ? 1
+        : key->key() == Qt::Key_Down           ? -1
+        : key->key() == Qt::Key_PageUp         ? 10
+        : key->key() == Qt::Key_PageDown       ? -10
+                                               : 0;
+    if (steps == 0)
+        return QWidget::eventFilter(watched, event);
+    step_field(field, steps);
+    return true;
 }
 
 void SignCalculator::offer_places()
@@ -54,27 +121,112 @@ void SignCalculator::offer_places()
         [&french](const QString& a, const QString& b) { return french.compare(a, b) < 0; });
     ui_.birth_place->addItems(names);
     ui_.birth_place->setCurrentIndex(-1);
-    ui_.birth_place->lineEdit()->setPlaceholderText(QStringLiteral("Ville de naissance"));
+    QLineEdit* place_text = ui_.birth_place->lineEdit();
+    place_text->setPlaceholderText(QStringLiteral("Ville de naissance"));
 
-    // Typing any part of a name ("etienne") offers the places that contain it.
-    QCompleter* completer = ui_.birth_place->completer();
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
+    // The list drops down names that contain what is typed, accents or not, from the curated list
+    // and then from the world's cities. They are worked out at each keystroke rather than
+    // filtered from a list of every name, which would have to be built at start-up.
+    place_suggestions_ = new QStringListModel(this);
+    auto* completer = new QCompleter(place_suggestions_, place_text);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setMaxVisibleItems(ui_.birth_place->maxVisibleItems());
+    // On the line itself, not through the combo box: the combo box would look a chosen name up
+    // among its own items, where the world's cities are not.
+    place_text->setCompleter(completer);
+    connect(place_text, &QLineEdit::textEdited, this, &SignCalculator::suggest_places);
+}
+
+void SignCalculator::offer_calendar()
+{
+    calendar_menu_ = new QMenu(ui_.birth_date_calendar);
+    calendar_ = new QCalendarWidget(calendar_menu_);
+    calendar_->setObjectName(QStringLiteral("birth_date_calendar_grid"));
+    calendar_->setAccessibleName(QStringLiteral("Calendrier de la date de naissance"));
+    calendar_->setLocale(locale());
+    calendar_->setDateRange(QDate(first_birth_year, 1, 1), QDate(last_birth_year, 12, 31));
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* holder = new QWidgetAction(calendar_menu_);
+    holder->setDefaultWidget(calendar_);
+    calendar_menu_->addAction(holder);
+
+    connect(ui_.birth_date_calendar, &QToolButton::clicked, this, &SignCalculator::show_calendar);
+    connect(
+        calendar_menu_, &QMenu::aboutToShow, this, &SignCalculator::open_calendar_at_typed_date);
+    connect(calendar_, &QCalendarWidget::clicked, this, &SignCalculator::take_calendar_date);
+    connect(calendar_, &QCalendarWidget::activated, this, &SignCalculator::take_calendar_date);
+}
+
+void SignCalculator::suggest_places(const QString& typed)
+{
+    place_suggestions_->setStringList(place_suggestions(typed, offered_places));
+    QCompleter* completer = ui_.birth_place->lineEdit()->completer();
+    if (place_suggestions_->rowCount() == 0)
+        completer->popup()->hide();
+    else
+        completer->complete();
+}
+
+void SignCalculator::show_calendar()
+{
+    calendar_menu_->popup(ui_.birth_date->mapToGlobal(QPoint(0, ui_.birth_date->height())));
+}
+
+void SignCalculator::open_calendar_at_typed_date()
+{
+    const TypedDate typed = read_typed_date(ui_.birth_date->text());
+    calendar_->setSelectedDate(
+        typed.status == TypedStatus::complete ? typed.date : QDate(1990, 1, 1));
+    calendar_->setFocus();
+}
+
+void SignCalculator::take_calendar_date(QDate date)
+{
+    ui_.birth_date->setText(date_text(date));
+    calendar_menu_->hide();
+    ui_.birth_date->setFocus();
+}
+
+void SignCalculator::step_field(QLineEdit* field, int steps)
+{
+    const std::optional<SteppedText> stepped = field == ui_.birth_date
+        ? step_typed_date(field->text(), field->cursorPosition(), steps)
+        : step_typed_time(field->text(), field->cursorPosition(), steps);
+    if (!stepped)
+        return;
+    field->setText(stepped->text);
+    field->setCursorPosition(stepped->cursor);
 }
 
 void SignCalculator::show_reading()
 {
     const bool time_known = !ui_.time_unknown->isChecked();
     ui_.birth_time->setEnabled(time_known);
-    const std::optional<QTime> time
-        = time_known ? std::optional<QTime>(ui_.birth_time->time()) : std::nullopt;
 
-    const SignReading reading
-        = calculate_sign(ui_.birth_date->date(), time, ui_.birth_place->currentText());
+    // Nothing is computed from a date or time other than the one on screen.
+    const TypedDate date = read_typed_date(ui_.birth_date->text());
+    if (date.status != TypedStatus::complete)
+        return show_refusal(typed_date_problem(date.status));
+    std::optional<QTime> time;
+    if (time_known) {
+        const TypedTime typed = read_typed_time(ui_.birth_time->text());
+        if (typed.status != TypedStatus::complete)
+            return show_refusal(typed_time_problem(typed.status));
+        time = typed.time;
+    }
+
+    const SignReading reading = calculate_sign(date.date, time, ui_.birth_place->currentText());
     ui_.result_sign->setText(reading.sign.isEmpty() ? nothing_to_show : reading.sign);
     ui_.result_decan->setText(reading.decan.isEmpty() ? nothing_to_show : reading.decan);
     ui_.result_ascendant->setText(
         reading.ascendant.isEmpty() ? nothing_to_show : reading.ascendant);
     ui_.result_note->setText(reading.note);
+}
+
+void SignCalculator::show_refusal(const QString& note)
+{
+    ui_.result_sign->setText(nothing_to_show);
+    ui_.result_decan->setText(nothing_to_show);
+    ui_.result_ascendant->setText(nothing_to_show);
+    ui_.result_note->setText(note);
 }

@@ -6,10 +6,10 @@
 #include "zodiac/signs.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -645,7 +645,7 @@ private slots:
             return texts;
         };
         const auto use_calculator = [&](const QDate& date, const QString& place) {
-            element<QDateEdit>(window, "birth_date")->setDate(date);
+            element<QLineEdit>(window, "birth_date")->setText(date.toString(u"dd/MM/yyyy"));
             type_into(element<QComboBox>(window, "birth_place"), place);
             return label_text(window, "result_sign");
         };

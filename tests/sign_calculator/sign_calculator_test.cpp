@@ -5,13 +5,18 @@
 #include "startup/startup.h"
 #include "support/user_input.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTest>
-#include <QTimeEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -51,41 +56,50 @@ private slots:
     void every_message_fits_data();
     void every_message_fits();
     void reads_what_the_user_types();
+    void takes_dates_as_typed_data();
+    void takes_dates_as_typed();
+    void replaces_the_text_wherever_the_click_lands_data();
+    void replaces_the_text_wherever_the_click_lands();
+    void keeps_the_calendar_and_the_arrow_keys();
+    void offers_places_of_the_world();
+    void shows_accented_capitals_whole();
 
 private:
     template <typename T> T* element(const char* name) { return ::element<T>(*calculator_, name); }
 
     QLabel* label(const char* name) { return element<QLabel>(name); }
 
-    // Enters birth data as a user would: digits typed into the date and time fields (each
-    // section fills and hands over to the next), a click on the check box, a place typed over
-    // the field's text. A failed check returns early; callers look at currentTestFailed().
+    // Types `text` over a field's whole text, as a user who selects it first.
+    void retype(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            type_text(field, text);
+    }
+
+    // Enters birth data as a user would: the date and time typed over their fields' text, a click
+    // on the check box, a place typed over the field's text. A failed check returns early;
+    // callers look at currentTestFailed().
     void enter(QDate date, std::optional<QTime> time, const QString& place)
     {
-        auto* date_field = element<QDateEdit>("birth_date");
-        date_field->setFocus();
-        date_field->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(date_field, date.toString(u"ddMMyyyy"));
-        QCOMPARE(date_field->date(), date);
+        auto* date_field = element<QLineEdit>("birth_date");
+        retype(date_field, date.toString(u"dd/MM/yyyy"));
+        QCOMPARE(date_field->text(), date.toString(u"dd/MM/yyyy"));
 
         auto* unknown = element<QCheckBox>("time_unknown");
         if (unknown->isChecked() == time.has_value())
             QTest::mouseClick(unknown, Qt::LeftButton, {}, QPoint(6, unknown->height() / 2));
         if (time) {
-            auto* time_field = element<QTimeEdit>("birth_time");
-            time_field->setFocus();
-            time_field->setSelectedSection(QDateTimeEdit::HourSection);
-            QTest::keyClicks(time_field, time->toString(u"HHmm"));
-            QCOMPARE(time_field->time(), *time);
+            auto* time_field = element<QLineEdit>("birth_time");
+            retype(time_field, time->toString(u"HH:mm"));
+            QCOMPARE(time_field->text(), time->toString(u"HH:mm"));
         }
 
         QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
-        place_text->setFocus();
-        place_text->selectAll();
-        if (place.isEmpty())
-            QTest::keyClick(place_text, Qt::Key_Delete);
-        else
-            type_text(place_text, place);
+        retype(place_text, place);
         QCOMPARE(place_text->text(), place);
     }
 
@@ -133,9 +147,18 @@ void SignCalculatorTest::fits_its_panel()
         QVERIFY2(shows_whole(caption, caption->text()), qPrintable(caption->objectName()));
 
     // The fields are as wide as their own text needs.
-    for (const char* name : { "birth_date", "birth_time" }) {
-        const auto* field = element<QAbstractSpinBox>(name);
-        QVERIFY2(field->width() >= field->minimumSizeHint().width(), name);
+    for (const auto& [name, text] :
+        { std::pair("birth_date", "28/01/1974"), std::pair("birth_time", "07:38") }) {
+        const auto* field = element<QLineEdit>(name);
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const QSize room = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+            QSize(field->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) + 4,
+                field->fontMetrics().height()),
+            field);
+        QVERIFY2(field->width() >= room.width(),
+            qPrintable(
+                QStringLiteral("%1: %2 < %3").arg(name).arg(field->width()).arg(room.width())));
         QVERIFY2(field->height() >= field->minimumSizeHint().height(), name);
     }
     const auto* unknown = element<QCheckBox>("time_unknown");
@@ -245,7 +268,7 @@ void SignCalculatorTest::reads_what_the_user_types()
     auto* unknown = element<QCheckBox>("time_unknown");
     QTest::mouseClick(unknown, Qt::LeftButton, {}, QPoint(6, unknown->height() / 2));
     QVERIFY(unknown->isChecked());
-    QVERIFY(!element<QTimeEdit>("birth_time")->isEnabled());
+    QVERIFY(!element<QLineEdit>("birth_time")->isEnabled());
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
     QVERIFY(label("result_note")->text().contains(u"L'ascendant demande l'heure"));
@@ -268,6 +291,272 @@ void SignCalculatorTest::reads_what_the_user_types()
     QTest::keyClick(places, Qt::Key_Down);
     QCOMPARE(places->currentText(), QStringLiteral("Abidjan"));
     QVERIFY(!label("result_note")->text().contains(u"l'heure de Paris"));
+}
+
+void SignCalculatorTest::takes_dates_as_typed_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("in_note");
+
+    // 28 January 1974, 07:38 in Paris: the Sun at 8° of Verseau.
+    QTest::newRow("28/01/1974 07:38") << "28/01/1974"
+                                      << "07:38"
+                                      << "Verseau"
+                                      << "";
+    QTest::newRow("28.01.1974 7:38") << "28.01.1974"
+                                     << "7:38"
+                                     << "Verseau"
+                                     << "";
+    QTest::newRow("28011974 7h38") << "28011974"
+                                   << "7h38"
+                                   << "Verseau"
+                                   << "";
+    QTest::newRow("28/1/1974 0738") << "28/1/1974"
+                                    << "0738"
+                                    << "Verseau"
+                                    << "";
+    QTest::newRow("28 janvier 1974") << "28 janvier 1974"
+                                     << "07:38"
+                                     << "Verseau"
+                                     << "";
+    // Refused: a message, and no result, not even the one shown before.
+    QTest::newRow("31/02/1990") << "31/02/1990"
+                                << "07:38"
+                                << "—"
+                                << "Cette date n'existe pas";
+    QTest::newRow("two-digit year") << "28/01/74"
+                                    << "07:38"
+                                    << "—"
+                                    << "quatre chiffres";
+    QTest::newRow("year being typed") << "28/01/19"
+                                      << "07:38"
+                                      << "—"
+                                      << "Date incomplète";
+    QTest::newRow("no date") << ""
+                             << "07:38"
+                             << "—"
+                             << "Veuillez saisir la date";
+    QTest::newRow("not a date") << "demain"
+                                << "07:38"
+                                << "—"
+                                << "Date illisible";
+    QTest::newRow("25:00") << "28/01/1974"
+                           << "25:00"
+                           << "—"
+                           << "Cette heure n'existe pas";
+    QTest::newRow("hour alone") << "28/01/1974"
+                                << "7"
+                                << "—"
+                                << "Heure incomplète";
+    QTest::newRow("no time") << "28/01/1974"
+                             << ""
+                             << "—"
+                             << "Heure inconnue";
+    QTest::newRow("year out of range") << "28/01/1874"
+                                       << "07:38"
+                                       << "—"
+                                       << "de 1900 à 2099";
+}
+
+void SignCalculatorTest::takes_dates_as_typed()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, sign);
+    QFETCH(QString, in_note);
+
+    // A result on screen first, for another date.
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Paris"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+
+    retype(element<QLineEdit>("birth_date"), date);
+    retype(element<QLineEdit>("birth_time"), time);
+    QCOMPARE(element<QLineEdit>("birth_date")->text(), date);
+    QCOMPARE(label("result_sign")->text(), sign);
+    if (sign == u"—") {
+        QCOMPARE(label("result_decan")->text(), sign);
+        QCOMPARE(label("result_ascendant")->text(), sign);
+    } else {
+        QCOMPARE(label("result_decan")->text(), QStringLiteral("1er Décan"));
+        QVERIFY(label("result_ascendant")->text() != u"—");
+    }
+    QVERIFY2(
+        label("result_note")->text().contains(in_note), qPrintable(label("result_note")->text()));
+    QVERIFY2(shows_whole(label("result_note"), label("result_note")->text()),
+        qPrintable(label("result_note")->text()));
+}
+
+void SignCalculatorTest::replaces_the_text_wherever_the_click_lands_data()
+{
+    QTest::addColumn<double>("across");
+    QTest::newRow("on the day") << 0.15;
+    QTest::newRow("on the month") << 0.45;
+    QTest::newRow("on the year") << 0.8;
+    QTest::newRow("after the text") << 0.98;
+}
+
+void SignCalculatorTest::replaces_the_text_wherever_the_click_lands()
+{
+    QFETCH(double, across);
+
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Paris"));
+    QVERIFY(!QTest::currentTestFailed());
+    element<QComboBox>("birth_place")->setFocus();
+    for (const auto& [name, typed] :
+        { std::pair("birth_date", "28/01/1974"), std::pair("birth_time", "07:38") }) {
+        auto* field = element<QLineEdit>(name);
+        const QPoint spot(static_cast<int>(field->width() * across), field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, spot);
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        QCOMPARE(field->text(), QString::fromLatin1(typed));
+        // A second click places the cursor, to mend one figure.
+        QTest::mouseClick(field, Qt::LeftButton, {}, spot);
+        QVERIFY(!field->hasSelectedText());
+    }
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Verseau"));
+}
+
+void SignCalculatorTest::keeps_the_calendar_and_the_arrow_keys()
+{
+    enter(QDate(1974, 1, 28), QTime(7, 38), QStringLiteral("Paris"));
+    QVERIFY(!QTest::currentTestFailed());
+    auto* date_field = element<QLineEdit>("birth_date");
+
+    // The button drops a French calendar down at the typed date; Alt+Down does too.
+    auto* calendar = calculator_->findChild<QCalendarWidget*>("birth_date_calendar_grid");
+    QVERIFY(calendar);
+    QTest::mouseClick(element<QToolButton>("birth_date_calendar"), Qt::LeftButton);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(1974, 1, 28));
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    QVERIFY(!element<QToolButton>("birth_date_calendar")->accessibleName().isEmpty());
+    // A click on another day puts it in the field and closes the calendar.
+    auto* days = calendar->findChild<QTableView*>();
+    QVERIFY(days);
+    calendar->setSelectedDate(QDate(1974, 2, 20));
+    const QRect day = days->visualRect(days->currentIndex());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, day.center());
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(date_field->text(), QStringLiteral("20/02/1974"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Poisson"));
+
+    date_field->setFocus();
+    QTest::keyClick(date_field, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(1974, 2, 20));
+    QTest::keyClick(days, Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(date_field->text(), QStringLiteral("20/02/1974"));
+
+    // The arrow keys step the part the cursor stands in, and the result follows.
+    date_field->setFocus();
+    date_field->setCursorPosition(4);
+    QTest::keyClick(date_field, Qt::Key_Down);
+    QCOMPARE(date_field->text(), QStringLiteral("20/01/1974"));
+    QCOMPARE(date_field->cursorPosition(), 4);
+    // The Sun enters Verseau at about 11:45 UTC on 20 January 1974.
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Capricorne"));
+    date_field->setCursorPosition(0);
+    QTest::keyClick(date_field, Qt::Key_Up);
+    QCOMPARE(date_field->text(), QStringLiteral("21/01/1974"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Verseau"));
+    QTest::keyClick(date_field, Qt::Key_PageDown);
+    QCOMPARE(date_field->text(), QStringLiteral("11/01/1974"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Capricorne"));
+
+    auto* time_field = element<QLineEdit>("birth_time");
+    time_field->setFocus();
+    time_field->setCursorPosition(4);
+    QTest::keyClick(time_field, Qt::Key_Up);
+    QCOMPARE(time_field->text(), QStringLiteral("07:39"));
+    time_field->setCursorPosition(1);
+    QTest::keyClick(time_field, Qt::Key_Down);
+    QCOMPARE(time_field->text(), QStringLiteral("06:39"));
+}
+
+void SignCalculatorTest::offers_places_of_the_world()
+{
+    enter(QDate(1990, 8, 5), QTime(14, 30), QString());
+    QVERIFY(!QTest::currentTestFailed());
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+
+    // Curated places first, then the world's, with their countries.
+    retype(place_text, QStringLiteral("lond"));
+    QCompleter* completer = place_text->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QStringList offered;
+    for (int row = 0; row < completer->model()->rowCount(); ++row)
+        offered << completer->model()->index(row, 0).data().toString();
+    QVERIFY2(offered.indexOf("London (Royaume-Uni)") >= 0, qPrintable(offered.join(u", ")));
+    QVERIFY2(offered.indexOf("London (Royaume-Uni)") < offered.indexOf("London (Canada)"),
+        qPrintable(offered.join(u", ")));
+    QVERIFY2(offered.indexOf("Longueuil") < offered.indexOf("London (Royaume-Uni)"),
+        qPrintable(offered.join(u", ")));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("—"));
+
+    // The name alone is shared: the note says by whom.
+    retype(place_text, QStringLiteral("London"));
+    QVERIFY2(label("result_note")->text().contains(u"London (Royaume-Uni), London (Canada)"),
+        qPrintable(label("result_note")->text()));
+    QVERIFY(shows_whole(label("result_note"), label("result_note")->text()));
+
+    // Picked from the list: the one in Ontario.
+    retype(place_text, QStringLiteral("london"));
+    QTRY_VERIFY(completer->popup()->isVisible());
+    const QModelIndexList canada = completer->completionModel()->match(
+        completer->completionModel()->index(0, 0), Qt::DisplayRole, "London (Canada)", 1,
+        Qt::MatchExactly);
+    QCOMPARE(canada.size(), 1);
+    QAbstractItemView* popup = completer->popup();
+    popup->setCurrentIndex(canada.first());
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(place_text->text(), QStringLiteral("London (Canada)"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QVERIFY(label("result_ascendant")->text() != u"—");
+
+    // A French name; then Tromsø, beyond the Arctic Circle.
+    retype(place_text, QStringLiteral("Hanoï"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QVERIFY(label("result_ascendant")->text() != u"—");
+    retype(place_text, QStringLiteral("Tromsø"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
+    QVERIFY(label("result_note")->text().contains(u"cercle polaire"));
+}
+
+void SignCalculatorTest::shows_accented_capitals_whole()
+{
+    enter(QDate(2021, 3, 28), QTime(2, 30), QStringLiteral("Paris"));
+    QVERIFY(!QTest::currentTestFailed());
+    const QLabel* note = label("result_note");
+    QVERIFY2(note->text().startsWith(u"À Paris, l'heure 02:30 n'a pas existé"),
+        qPrintable(note->text()));
+    QVERIFY(shows_whole(note, note->text()));
+
+    // The label draws its text in its contents rectangle and cuts whatever sticks out. Drawn the
+    // same way with room to spare above, no pixel of the text may stand above that rectangle.
+    constexpr int room = 20;
+    QImage drawn(note->size() + QSize(0, 2 * room), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setFont(note->font());
+        painter.setPen(Qt::white);
+        painter.drawText(note->contentsRect().translated(0, room),
+            static_cast<int>(note->alignment()) | Qt::TextWordWrap, note->text());
+    }
+    int top = drawn.height();
+    for (int y = 0; y < drawn.height() && top == drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) > 0) {
+                top = y;
+                break;
+            }
+    QVERIFY2(top >= room, qPrintable(QStringLiteral("%1 pixel(s) cut off").arg(room - top)));
 }
 
 QTEST_MAIN(SignCalculatorTest)
