@@ -2,6 +2,7 @@
 #include "calculator/world_places.h"
 
 #include <QByteArray>
+#include <QLibrary>
 #include <QList>
 #include <QSet>
 #include <QtDebug>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -123,19 +125,68 @@ QString country_in_french(const QByteArray& code, const QString& english)
     return name;
 }
 
-City city_at(int index)
+// libgeonames, opened when the world is first needed rather than linked: it brings GIO with
+// it, whose loading alone would add some 5 ms to every start of the program.
+struct Geonames {
+    decltype(&geonames_get_n_cities) get_n_cities = nullptr;
+    decltype(&geonames_get_city) get_city = nullptr;
+    decltype(&geonames_city_free) city_free = nullptr;
+    decltype(&geonames_city_get_name) name = nullptr;
+    decltype(&geonames_city_get_state) state = nullptr;
+    decltype(&geonames_city_get_country) country = nullptr;
+    decltype(&geonames_city_get_country_code) country_code = nullptr;
+    decltype(&geonames_city_get_timezone) timezone = nullptr;
+    decltype(&geonames_city_get_latitude) latitude = nullptr;
+    decltype(&geonames_city_get_longitude) longitude = nullptr;
+    decltype(&geonames_city_get_population) population = nullptr;
+};
+
+template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function)
 {
-    GeonamesCity* record = geonames_get_city(index);
+    function = reinterpret_cast<Function>(library.resolve(name));
+    if (!function)
+        qWarning("libgeonames lacks %s: %s", name, qPrintable(library.errorString()));
+    return function != nullptr;
+}
+
+// None when the library cannot be opened: the calculator then knows the curated places only.
+std::optional<Geonames> open_geonames()
+{
+    // Never unloaded: the cities' data stays in use until the program ends.
+    static QLibrary library(QStringLiteral("geonames"), 0);
+    if (!library.load()) {
+        qWarning("Cannot open libgeonames (Debian package libgeonames0): %s",
+            qPrintable(library.errorString()));
+        return std::nullopt;
+    }
+    Geonames geonames;
+    const bool complete = resolve(library, "geonames_get_n_cities", geonames.get_n_cities)
+        && resolve(library, "geonames_get_city", geonames.get_city)
+        && resolve(library, "geonames_city_free", geonames.city_free)
+        && resolve(library, "geonames_city_get_name", geonames.name)
+        && resolve(library, "geonames_city_get_state", geonames.state)
+        && resolve(library, "geonames_city_get_country", geonames.country)
+        && resolve(library, "geonames_city_get_country_code", geonames.country_code)
+        && resolve(library, "geonames_city_get_timezone", geonames.timezone)
+        && resolve(library, "geonames_city_get_latitude", geonames.latitude)
+        && resolve(library, "geonames_city_get_longitude", geonames.longitude)
+        && resolve(library, "geonames_city_get_population", geonames.population);
+    return complete ? std::optional(geonames) : std::nullopt;
+}
+
+City city_at(const Geonames& geonames, int index)
+{
+    GeonamesCity* record = geonames.get_city(index);
     City city;
-    city.name = QString::fromUtf8(geonames_city_get_name(record));
-    city.region = QString::fromUtf8(geonames_city_get_state(record));
-    city.country = QByteArray(geonames_city_get_country_code(record));
-    city.country_name = QString::fromUtf8(geonames_city_get_country(record));
-    city.zone = QByteArray(geonames_city_get_timezone(record));
-    city.latitude = geonames_city_get_latitude(record);
-    city.longitude = geonames_city_get_longitude(record);
-    city.population = geonames_city_get_population(record);
-    geonames_city_free(record);
+    city.name = QString::fromUtf8(geonames.name(record));
+    city.region = QString::fromUtf8(geonames.state(record));
+    city.country = QByteArray(geonames.country_code(record));
+    city.country_name = QString::fromUtf8(geonames.country(record));
+    city.zone = QByteArray(geonames.timezone(record));
+    city.latitude = geonames.latitude(record);
+    city.longitude = geonames.longitude(record);
+    city.population = geonames.population(record);
+    geonames.city_free(record);
     return city;
 }
 
@@ -165,11 +216,14 @@ World read_world()
     bindtextdomain("geonames", "/dev/null");
 
     World world;
+    const std::optional<Geonames> geonames = open_geonames();
+    if (!geonames)
+        return world;
     std::vector<City> cities;
-    const int count = geonames_get_n_cities();
+    const int count = geonames->get_n_cities();
     cities.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
-        City city = city_at(index);
+        City city = city_at(*geonames, index);
         if (city.name.isEmpty() || city.zone.isEmpty())
             continue;
         city.key = comparison_key(city.name);
