@@ -416,14 +416,21 @@ const QList<const Place*>& places_in_order()
 
 QString comparison_key(QStringView name)
 {
-    const QString decomposed = name.toString().normalized(QString::NormalizationForm_KD);
+    // Most names are plain ASCII, which needs no decomposition: the world's 24,000 cities are
+    // keyed at the first keystroke in the place field, where time counts.
+    const bool ascii
+        = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed
+        = ascii ? name.toString() : name.toString().normalized(QString::NormalizationForm_KD);
     QString key;
     key.reserve(decomposed.size());
     for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
+        if (!ascii && c.category() == QChar::Mark_NonSpacing)
             continue;
-        const auto plain = std::find_if(std::begin(plain_letters), std::end(plain_letters),
-            [c](const auto& letter) { return letter.first == c.unicode(); });
+        const auto plain = ascii
+            ? std::end(plain_letters)
+            : std::find_if(std::begin(plain_letters), std::end(plain_letters),
+                [c](const auto& letter) { return letter.first == c.unicode(); });
         if (plain != std::end(plain_letters))
             key.append(QStringView(plain->second));
         else if (c == u'-' || c == u'\'' || c == u'\u2019' || c == u'.' || c.isSpace())

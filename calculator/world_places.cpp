@@ -97,10 +97,9 @@ constexpr FrenchName french_names[] = {
 
 // A city as GeoNames gives it, and then as the list names it.
 struct City {
+    int index = 0; // in libgeonames
     QString name;
-    QString region;
     QByteArray country;
-    QString country_name;
     QByteArray zone;
     double latitude = 0;
     double longitude = 0;
@@ -110,7 +109,8 @@ struct City {
 
 // The country's name in French, from ICU's locale data ("Royaume-Uni", "États-Unis"); GeoNames'
 // English name where ICU has none.
-QString country_in_french(const QByteArray& code, const QString& english)
+template <typename EnglishName>
+QString country_in_french(const QByteArray& code, const EnglishName& english)
 {
     static QHash<QByteArray, QString> names;
     const auto known = names.constFind(code);
@@ -120,7 +120,7 @@ QString country_in_french(const QByteArray& code, const QString& english)
     icu::Locale("", code.constData()).getDisplayCountry(icu::Locale::getFrench(), french);
     QString name = QString(reinterpret_cast<const QChar*>(french.getBuffer()), french.length());
     if (name.isEmpty() || name == QString::fromLatin1(code))
-        name = english;
+        name = english();
     names.insert(code, name);
     return name;
 }
@@ -174,14 +174,15 @@ std::optional<Geonames> open_geonames()
     return complete ? std::optional(geonames) : std::nullopt;
 }
 
+// What the list needs of every city. Each field read costs about as much as the others, so the
+// region and the country's English name wait until they are needed.
 City city_at(const Geonames& geonames, int index)
 {
     GeonamesCity* record = geonames.get_city(index);
     City city;
+    city.index = index;
     city.name = QString::fromUtf8(geonames.name(record));
-    city.region = QString::fromUtf8(geonames.state(record));
     city.country = QByteArray(geonames.country_code(record));
-    city.country_name = QString::fromUtf8(geonames.country(record));
     city.zone = QByteArray(geonames.timezone(record));
     city.latitude = geonames.latitude(record);
     city.longitude = geonames.longitude(record);
@@ -190,15 +191,41 @@ City city_at(const Geonames& geonames, int index)
     return city;
 }
 
+template <typename Field> QString field_of(const Geonames& geonames, int index, Field field)
+{
+    GeonamesCity* record = geonames.get_city(index);
+    QString text = QString::fromUtf8(field(record));
+    geonames.city_free(record);
+    return text;
+}
+
 // The curated place that stands where `city` does, if any: the curated coordinates were taken
 // from GeoNames to 0.0001°, and the nearest other towns (suburbs, districts) lie over 0.002° away.
 const Place* known_place_at(const City& city)
 {
     constexpr double same_town = 0.001;
-    for (const Place& place : known_places())
-        if (std::abs(place.latitude - city.latitude) < same_town
-            && std::abs(place.longitude - city.longitude) < same_town)
-            return &place;
+    // The curated places by squares of a hundredth of a degree, so that each city is compared
+    // with the few that stand in its square and those around it.
+    using Square = std::pair<int, int>;
+    const auto square_of = [](double latitude, double longitude) {
+        return Square(static_cast<int>(std::floor(latitude * 100)),
+            static_cast<int>(std::floor(longitude * 100)));
+    };
+    static const QMultiHash<Square, const Place*> squares = [&] {
+        QMultiHash<Square, const Place*> built;
+        for (const Place& place : known_places())
+            built.insert(square_of(place.latitude, place.longitude), &place);
+        return built;
+    }();
+    const Square centre = square_of(city.latitude, city.longitude);
+    for (int north = -1; north <= 1; ++north)
+        for (int east = -1; east <= 1; ++east)
+            for (auto [at, end]
+                 = squares.equal_range(Square(centre.first + north, centre.second + east));
+                 at != end; ++at)
+                if (std::abs((*at)->latitude - city.latitude) < same_town
+                    && std::abs((*at)->longitude - city.longitude) < same_town)
+                    return *at;
     return nullptr;
 }
 
@@ -267,11 +294,14 @@ World read_world()
     QSet<QString> names;
     world.cities.reserve(cities.size());
     for (City& city : cities) {
-        const QString country = country_in_french(city.country, city.country_name);
+        const QString country = country_in_french(
+            city.country, [&] { return field_of(*geonames, city.index, geonames->country); });
         const bool shared
             = same_name_in_country.value(city.key + u'\n' + QString::fromLatin1(city.country)) > 1;
-        city.name = shared && !city.region.isEmpty()
-            ? QStringLiteral("%1 (%2, %3)").arg(city.name, city.region, country)
+        const QString region
+            = shared ? field_of(*geonames, city.index, geonames->state) : QString();
+        city.name = !region.isEmpty()
+            ? QStringLiteral("%1 (%2, %3)").arg(city.name, region, country)
             : QStringLiteral("%1 (%2)").arg(city.name, country);
         // GeoNames lists a few towns twice under one name and region: the larger one stays.
         if (names.contains(city.name))
@@ -286,15 +316,22 @@ World read_world()
     return world;
 }
 
+bool world_read = false;
+
 const World& world()
 {
-    static const World read = read_world();
+    static const World read = [] {
+        world_read = true;
+        return read_world();
+    }();
     return read;
 }
 
 } // namespace
 
 std::span<const Place> world_places() { return world().places; }
+
+bool world_places_read() { return world_read; }
 
 const QHash<QString, const Place*>& world_names_of_known_places()
 {

@@ -19,6 +19,9 @@
 // second.
 std::span<const Place> world_places();
 
+// Whether the world's cities have been read yet: the program's start must not read them.
+bool world_places_read();
+
 // The names under which GeoNames knows places of the curated list ("geneva" for Genève), as
 // comparison keys, with the place each one designates.
 const QHash<QString, const Place*>& world_names_of_known_places();

@@ -4,6 +4,7 @@
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/typed_date.h"
+#include "calculator/world_places.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -77,6 +78,16 @@ void SignCalculator::leave_room_for_accents()
 
 bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui_.birth_place || watched == ui_.birth_place->lineEdit()) {
+        // The world's cities take a good tenth of a second to read: read them as the user
+        // comes to the field, before the first keystroke, rather than at start-up.
+        const auto* focus = static_cast<const QFocusEvent*>(event);
+        if (event->type() == QEvent::FocusIn
+            && (focus->reason() == Qt::MouseFocusReason || focus->reason() == Qt::TabFocusReason
+                || focus->reason() == Qt::BacktabFocusReason))
+            world_places();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != ui_.birth_date && watched != ui_.birth_time)
         return QWidget::eventFilter(watched, event);
     auto* field = static_cast<QLineEdit*>(watched);
@@ -135,6 +146,8 @@ void SignCalculator::offer_places()
     // among its own items, where the world's cities are not.
     place_text->setCompleter(completer);
     connect(place_text, &QLineEdit::textEdited, this, &SignCalculator::suggest_places);
+    ui_.birth_place->installEventFilter(this);
+    place_text->installEventFilter(this);
 }
 
 void SignCalculator::offer_calendar()

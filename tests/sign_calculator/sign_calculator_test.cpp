@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
+#include "calculator/world_places.h"
 #include "sign_calculator/sign_calculator.h"
 #include "startup/startup.h"
 #include "support/user_input.h"
@@ -49,6 +50,7 @@ class SignCalculatorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void fits_its_panel();
@@ -106,6 +108,24 @@ private:
     std::unique_ptr<QWidget> panel_;
     SignCalculator* calculator_ = nullptr;
 };
+
+void SignCalculatorTest::initTestCase()
+{
+    // The 24,000 cities of the world wait for the user to come to the place field, not for the
+    // calculator to open or a date to be typed.
+    set_up_program();
+    SignCalculator calculator;
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    retype(calculator.findChild<QLineEdit*>("birth_date"), QStringLiteral("28/01/1974"));
+    QCOMPARE(calculator.findChild<QLabel*>("result_sign")->text(), QStringLiteral("Verseau"));
+    QVERIFY(!world_places_read());
+    auto* unknown = calculator.findChild<QCheckBox*>("time_unknown");
+    unknown->setFocus();
+    QTest::keyClick(unknown, Qt::Key_Tab);
+    QVERIFY(calculator.findChild<QComboBox*>("birth_place")->lineEdit()->hasFocus());
+    QVERIFY(world_places_read());
+}
 
 void SignCalculatorTest::init()
 {
@@ -507,9 +527,9 @@ void SignCalculatorTest::offers_places_of_the_world()
     // Picked from the list: the one in Ontario.
     retype(place_text, QStringLiteral("london"));
     QTRY_VERIFY(completer->popup()->isVisible());
-    const QModelIndexList canada = completer->completionModel()->match(
-        completer->completionModel()->index(0, 0), Qt::DisplayRole, "London (Canada)", 1,
-        Qt::MatchExactly);
+    const QModelIndexList canada
+        = completer->completionModel()->match(completer->completionModel()->index(0, 0),
+            Qt::DisplayRole, "London (Canada)", 1, Qt::MatchExactly);
     QCOMPARE(canada.size(), 1);
     QAbstractItemView* popup = completer->popup();
     popup->setCurrentIndex(canada.first());
