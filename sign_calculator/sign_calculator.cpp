@@ -81,11 +81,12 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_.birth_place || watched == ui_.birth_place->lineEdit()) {
         // The world's cities take a good tenth of a second to read: read them as the user
         // comes to the field, before the first keystroke, rather than at start-up.
-        const auto* focus = static_cast<const QFocusEvent*>(event);
-        if (event->type() == QEvent::FocusIn
-            && (focus->reason() == Qt::MouseFocusReason || focus->reason() == Qt::TabFocusReason
-                || focus->reason() == Qt::BacktabFocusReason))
-            world_places();
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+                || reason == Qt::BacktabFocusReason)
+                world_places();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (watched != ui_.birth_date && watched != ui_.birth_time)
