@@ -256,6 +256,8 @@ void SignCalculatorTest::every_message_fits_data()
         << QDate(1990, 8, 5) << std::optional<QTime>(QTime(14, 30)) << "Atlantide";
     QTest::newRow("place shared") << QDate(1990, 8, 5) << std::optional<QTime>(QTime(14, 30))
                                   << "Saint-Denis";
+    QTest::newRow("place shared by many, far away")
+        << QDate(1990, 8, 5) << std::optional<QTime>(QTime(14, 30)) << "Springfield";
     QTest::newRow("date out of range")
         << QDate(1899, 12, 31) << std::optional<QTime>(QTime(12, 0)) << "Paris";
 }
