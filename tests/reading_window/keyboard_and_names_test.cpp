@@ -7,7 +7,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QFocusFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -372,7 +371,7 @@ private slots:
         QVERIFY(!menu->actions().isEmpty());
         QList<QWidget*> popups { menu.get(), sign->view() };
         popups << element<QComboBox>(*reading_, "birth_place")->completer()->popup();
-        popups << element<QDateEdit>(*reading_, "birth_date")->calendarWidget();
+        popups << element<QCalendarWidget>(*reading_, "birth_date_calendar_grid");
         for (QWidget* popup : popups) {
             popup->ensurePolished();
             QCOMPARE(QFontInfo(popup->font()).family(), QFontInfo(plain).family());
