@@ -472,13 +472,13 @@ PlaceSearch find_place(QStringView typed)
         return search_result(found);
 
     const std::span<const Place> world = world_places();
-    const PlaceKeys& world_keys_ = world_keys();
+    const PlaceKeys& world_index = world_keys();
     if (found.isEmpty()) {
-        add_matches(found, world, world_keys_.full, wanted);
+        add_matches(found, world, world_index.full, wanted);
         if (!found.isEmpty())
             return search_result(found);
     }
-    add_matches(found, world, world_keys_.short_form, wanted);
+    add_matches(found, world, world_index.short_form, wanted);
     if (const Place* known = world_names_of_known_places().value(wanted);
         known && !found.contains(known))
         found.append(known);
@@ -508,10 +508,10 @@ QStringList place_suggestions(QStringView typed, qsizetype limit)
         return suggestions.first(limit);
 
     const std::span<const Place> world = world_places();
-    const PlaceKeys& world_keys_ = world_keys();
+    const PlaceKeys& world_index = world_keys();
     QStringList world_suggestions;
     for (std::size_t row = 0; row < world.size(); ++row) {
-        const QString& key = world_keys_.full[static_cast<qsizetype>(row)];
+        const QString& key = world_index.full[static_cast<qsizetype>(row)];
         if (key.startsWith(wanted))
             world_suggestions.append(world[row].name.toString());
         else if (key.contains(wanted) && containing.size() < limit)
