@@ -26,6 +26,8 @@ const QString rating_title = QStringLiteral("Votre avis");
 const QString unknown_entry = QStringLiteral("?????????");
 // What a screen reader says of the sign picture.
 const QString sign_picture_name = QStringLiteral("Signe du zodiaque : %1");
+// Three times Image1's box (65 x 65 pixels) each way: larger, it would cover the whole panel.
+constexpr QSize largest_sign_picture { 3 * 65, 3 * 65 };
 
 void fill_list(QComboBox* combo, auto&& names)
 {
@@ -144,9 +146,11 @@ void ReadingWindow::echo_birth_data()
 
 void ReadingWindow::show_sign_picture(const Sign& sign)
 {
+    if (program_folder_.isEmpty())
+        return clear_sign_picture(); // the folder could not be named: there is no picture to read
     const QString path = QDir(program_folder_).filePath(sign.picture_file.toString());
     // The reading is worth more than its picture: without one, it is shown all the same.
-    const QImage picture = read_picture(path, "sign picture");
+    const QImage picture = read_picture(path, "sign picture", largest_sign_picture);
     if (picture.isNull())
         return clear_sign_picture();
     ui_.Image1->setPixmap(QPixmap::fromImage(picture));

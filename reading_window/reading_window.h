@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "pictures/program_folder.h"
 #include "reading_window/profile_draw.h"
 #include "tallies/tallies.h"
 #include "ui_reading_window.h"
 
-#include <QCoreApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,9 +23,8 @@ class ReadingWindow : public QWidget {
 
 public:
     // The sign and background pictures are read from `program_folder`, the folder that holds
-    // the program's executable.
-    explicit ReadingWindow(
-        QString program_folder = QCoreApplication::applicationDirPath(), QWidget* parent = nullptr);
+    // the program's executable; when it is empty, no picture is read.
+    explicit ReadingWindow(QString program_folder = ::program_folder(), QWidget* parent = nullptr);
     ~ReadingWindow() override;
 
     // The texts of the tally fields: levels 1 to 5, then the total.

@@ -460,8 +460,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "file not found";
         QTest::newRow("not a picture")
             << QByteArray("Ceci n'est pas une image.") << "not a picture";
-        QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "invalid";
-        // A header that asks for 50000 x 50000 pixels, past Qt's allocation limit.
+        QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "truncated";
+        // A header that asks for 50000 x 50000 pixels, far more than the picture's place.
         QByteArray huge("BM", 2);
         huge += QByteArray::fromHex("36000000"
                                     "00000000"
@@ -477,7 +477,7 @@ private slots:
                                     "130b0000"
                                     "00000000"
                                     "00000000");
-        QTest::newRow("too large") << huge << "invalid or too large";
+        QTest::newRow("too large") << huge << "too large";
     }
 
     void broken_sign_picture()

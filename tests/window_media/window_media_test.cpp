@@ -207,13 +207,16 @@ private slots:
         QTest::newRow("empty") << std::optional(QByteArray()) << "not a picture";
         QTest::newRow("not a JPEG")
             << std::optional(QByteArray("Ceci n'est pas une image.")) << "not a picture";
-        QTest::newRow("truncated in its header") << std::optional(jpeg.left(300)) << "invalid";
+        QTest::newRow("truncated in its header") << std::optional(jpeg.left(300)) << "truncated";
         // The decoder fills the missing rows with grey and would call it a picture.
         QTest::newRow("truncated in its data")
-            << std::optional(jpeg.left(jpeg.size() / 2)) << "damaged.*premature end";
-        // 60000 x 60000 pixels would take more than 13 GiB, far past Qt's allocation limit.
-        QTest::newRow("too large")
+            << std::optional(jpeg.left(jpeg.size() / 2)) << "truncated.*premature end";
+        // 60000 x 60000 pixels would take more than 13 GiB; 5700 x 5700, 124 MB for a sky that
+        // is mostly out of sight.
+        QTest::newRow("far too large")
             << std::optional(with_frame_size(jpeg, 60000, 60000)) << "too large";
+        QTest::newRow("too large")
+            << std::optional(with_frame_size(jpeg, 5700, 5700)) << "too large \\(5700x5700";
     }
 
     // The window opens on black with one warning naming the file and why, and works as usual.
