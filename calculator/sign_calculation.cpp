@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -171,11 +172,15 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* p
     const Place& where = place ? *place : paris();
     const QTimeZone zone(QByteArray(where.zone));
     if (!zone.isValid()) {
-        qWarning("Time zone %s is missing from the system's time-zone data (package tzdata)",
-            where.zone);
+        // The panel calculates at every keystroke; the log needs to hear it once.
+        static std::once_flag warned;
+        std::call_once(warned, [&] {
+            qWarning("Time zone %s is missing from the system's time-zone data (package tzdata)",
+                where.zone);
+        });
         return refusal(SignReading::Status::zone_unavailable,
-            QStringLiteral("Les données de fuseaux horaires de l'ordinateur ne connaissent pas ce "
-                           "lieu : le calcul est impossible."));
+            QStringLiteral("Il manque à cet ordinateur les données de fuseaux horaires (paquet "
+                           "tzdata) : le calcul est impossible sans elles."));
     }
 
     SignReading reading;

@@ -4,6 +4,7 @@
 #include "zodiac/signs.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SignReading::Status)
@@ -26,6 +27,7 @@ private slots:
     void polar_latitudes_data();
     void polar_latitudes();
     void world_places_by_name();
+    void zone_data_missing();
 };
 
 void SignCalculationTest::minute_before_and_after_seasons_data()
@@ -336,6 +338,28 @@ void SignCalculationTest::world_places_by_name()
     QCOMPARE(typed.sign, QStringLiteral("Verseau"));
     QCOMPARE(typed.ascendant, placed.ascendant);
     QVERIFY(!typed.ascendant.isEmpty());
+}
+
+// A computer without the zone's data: the panel, which calculates at every keystroke, blames the
+// computer's missing time-zone data, and the log hears of it once in the whole run.
+void SignCalculationTest::zone_data_missing()
+{
+    const Place atlantis { u"Atlantide", 36.4, 25.4, "Atlantis/Poseidonia" };
+    const Place lemuria { u"Lémurie", -20.0, 57.5, "Indian/Lemuria" };
+    QTest::ignoreMessage(QtWarningMsg,
+        "Time zone Atlantis/Poseidonia is missing from the system's time-zone data (package "
+        "tzdata)");
+    QTest::failOnWarning(QRegularExpression(".*"));
+    for (int keystroke = 0; keystroke < 5; ++keystroke) {
+        for (const Place* place : { &atlantis, &lemuria }) {
+            const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), place);
+            QCOMPARE(reading.status, SignReading::Status::zone_unavailable);
+            QCOMPARE(reading.sign, QString());
+            QCOMPARE(reading.note,
+                "Il manque à cet ordinateur les données de fuseaux horaires (paquet tzdata) : le "
+                "calcul est impossible sans elles.");
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SignCalculationTest)
