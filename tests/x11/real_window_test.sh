@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the built program in a real X11 window, under an Xvfb and an openbox of its own, and checks
 # what a person would see: the window's title, size, hints and place, the colours at a few points
-# of a screenshot, that broken or missing pictures neither stop nor crash it, and that closing its
-# window through the window manager ends it with status 0.
+# of a screenshot, that broken, missing or piped pictures neither stop nor crash it, that it reads
+# no picture but its own, and that closing its window through the window manager, the end of the
+# session or Ctrl+C end it with status 0; without a display it says so and ends with status 1.
 #
 # Usage: real_window_test.sh PATH/TO/vudurivivu
 # When VUDURIVIVU_SCREENSHOTS names a folder, entry-phase.png and rating-phase.png are saved there.
@@ -41,7 +42,12 @@ program_pid=
 
 clean_up() {
     local pid
-    for pid in "$program_pid" "$openbox_pid" "$xvfb_pid"; do
+    # The program closes in order on SIGTERM, but only from its event loop: one stuck in a call
+    # would never end.
+    if [[ -n $program_pid ]]; then
+        kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    fi
+    for pid in "$openbox_pid" "$xvfb_pid"; do
         [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
@@ -161,7 +167,7 @@ start_program() {
         fi
         if (($(now_us) >= deadline)); then
             fail "no managed window titled '$title' within ${start_timeout}s"
-            kill "$program_pid"
+            kill -s KILL "$program_pid"
             wait "$program_pid" 2>/dev/null
             program_pid=
             return 1
@@ -178,7 +184,7 @@ close_program() {
     wmctrl -i -c "$window"
     if ! wait_until "$exit_timeout" program_ended; then
         fail "the program still runs ${exit_timeout}s after its window was closed"
-        kill "$program_pid"
+        kill -s KILL "$program_pid"
         wait "$program_pid" 2>/dev/null
         program_pid=
         return
@@ -569,6 +575,158 @@ for how in missing truncated; do
     expect_warnings background "$folder/$background" 1
     close_program
     expect_nothing_else
+done
+
+# --- 3. Named pipes in place of pictures: nothing waits for a writer that never comes -----------
+
+# expect_reason WHAT PATH REASON: the one warning about that picture gives that reason.
+expect_reason() {
+    if grep -q -F -x -- "Cannot load the $1 picture $2: $3" "$folder/stderr.log"; then
+        pass "the $1 picture is refused as $3"
+    else
+        fail "no warning that the $1 picture $2 is $3; standard error:"
+        cat "$folder/stderr.log"
+    fi
+}
+
+echo "== with a named pipe as the background"
+piped=$(copy_program_folder piped-background)
+rm "$piped/$background" && mkfifo "$piped/$background"
+if start_program "$piped"; then
+    expect_warnings background "$folder/$background" 1
+    expect_reason background "$folder/$background" "not a regular file (a named pipe)"
+    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+        take_screenshot
+        expect_black_margins
+        make_reading && rate
+    else
+        fail "the window was never painted (no navy in Shape1)"
+    fi
+    expect_running "with a named pipe as its background"
+    close_program
+    expect_nothing_else
+fi
+
+echo "== with a named pipe as the Lion picture"
+piped=$(copy_program_folder piped-sign)
+rm "$piped/lion.bmp" && mkfifo "$piped/lion.bmp"
+if start_program "$piped"; then
+    if wait_until "$paint_timeout" shows_colour 100 56 "$navy" && make_reading; then
+        expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
+        expect_warnings sign "$folder/lion.bmp" 1
+        expect_reason sign "$folder/lion.bmp" "not a regular file (a named pipe)"
+        expect_running "after a reading whose picture is a named pipe"
+        rate
+    fi
+    close_program
+    expect_nothing_else
+fi
+
+# --- 4. The program's folder cannot be named: no picture from anywhere else --------------------
+
+echo "== from a folder whose name is not valid UTF-8"
+odd=$(copy_program_folder $'odd-\xff-folder')
+# Started from a folder of broken pictures: a single picture read from there would be reported.
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+for file in "$program_folder"/*.bmp "$program_folder/$background"; do
+    echo "not a picture" >"$elsewhere/$(basename "$file")"
+done
+folder=$odd
+window=
+(
+    cd "$elsewhere" || exit 1
+    exec env QT_QPA_PLATFORM=xcb "$odd/$program_name"
+) >"$odd/stdout.log" 2>"$odd/stderr.log" &
+program_pid=$!
+if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window_is_framed; then
+    read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+        take_screenshot
+        expect_black_margins
+        if make_reading; then
+            expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
+            rate
+        fi
+    else
+        fail "the window was never painted (no navy in Shape1)"
+    fi
+    close_program
+    if [[ $(wc -l <"$odd/stderr.log") -eq 1 ]] \
+        && grep -q "^The program's folder .* has a name that is not valid UTF-8: no picture will be read$" \
+            "$odd/stderr.log"; then
+        pass "one warning, that the folder's name is not valid UTF-8: $(cat "$odd/stderr.log")"
+    else
+        fail "standard error does not hold just the warning about the folder's name:"
+        cat "$odd/stderr.log"
+    fi
+else
+    fail "no managed window from the program in a folder whose name is not valid UTF-8:"
+    cat "$odd/stderr.log"
+    kill -s KILL "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=
+fi
+
+# --- 5. The end of the session and Ctrl+C close the windows in order ---------------------------
+
+for signal in TERM INT HUP; do
+    echo "== SIG$signal"
+    start_program "$(copy_program_folder "signal-$signal")" || continue
+    kill -s "$signal" "$program_pid"
+    if ! wait_until "$exit_timeout" program_ended; then
+        fail "the program still runs ${exit_timeout}s after SIG$signal"
+        kill -s KILL "$program_pid"
+        wait "$program_pid" 2>/dev/null
+        program_pid=
+        continue
+    fi
+    wait "$program_pid"
+    status=$?
+    program_pid=
+    if ((status == 0)); then
+        pass "SIG$signal closes the window and ends the program with status 0"
+    else
+        fail "SIG$signal ends the program with status $status; its output:"
+        cat "$folder/stderr.log"
+    fi
+    expect_nothing_else
+done
+
+# --- 6. No display: one line that says so, and status 1 -----------------------------------------
+
+# A display number no server answers on: the first without a socket or a lock.
+unused=100
+while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do ((++unused)); done
+no_display="$work/no-display"
+mkdir -p "$no_display"
+for how in "no DISPLAY" "a display nobody answers"; do
+    echo "== with $how"
+    if [[ $how == "no DISPLAY" ]]; then
+        settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+    else
+        settings=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "DISPLAY=:$unused")
+    fi
+    (cd "$no_display" && exec timeout "$exit_timeout" env "${settings[@]}" "$program_folder/$program_name") \
+        >"$no_display/stdout.log" 2>"$no_display/stderr.log"
+    status=$?
+    if ((status == 1)); then
+        pass "with $how the program ends with status 1"
+    else
+        fail "with $how the program ends with status $status, expected 1"
+    fi
+    if [[ $(wc -l <"$no_display/stderr.log") -eq 1 ]] \
+        && grep -q '^vudurivivu: no graphical display found .*desktop session' \
+            "$no_display/stderr.log"; then
+        pass "one line says so: $(cat "$no_display/stderr.log")"
+    else
+        fail "standard error is not the one line about the missing display:"
+        cat "$no_display/stderr.log"
+    fi
+    if compgen -G "$no_display/core*" >/dev/null; then
+        fail "with $how the program left a core file"
+    fi
 done
 
 echo "$checks checks, $failures failed"
