@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QStringList>
@@ -314,13 +315,15 @@ QString decoder_reason(const QImageReader& reader)
     return QStringLiteral("not a picture: invalid picture data (%1)").arg(qt_reason);
 }
 
-// The reason a picture cannot be decoded from `content`, or the picture itself.
-std::variant<QImage, Refusal> decoded(QByteArray content, QSize largest)
+// The reason a picture cannot be decoded from `content`, or the picture itself. The decoder that
+// `suffix` names is tried first, as Qt does for a file: only when it cannot read the content are
+// all the others asked, which loads every image plugin.
+std::variant<QImage, Refusal> decoded(QByteArray content, const QString& suffix, QSize largest)
 {
     const DecoderComplaints listening;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, suffix.toLower().toLatin1());
     // Qt's decoders say when the data ran out (libjpeg: "Premature end of JPEG file"), but not in
     // their error codes.
     const auto cut_off = [&] {
@@ -380,7 +383,7 @@ QImage read_picture(const QString& path, const char* what, QSize largest)
         ? file_content(path, byte_limit)
         : Refusal { QStringLiteral("not an absolute path") };
     if (auto* bytes = std::get_if<QByteArray>(&content))
-        result = decoded(std::move(*bytes), largest);
+        result = decoded(std::move(*bytes), QFileInfo(path).suffix(), largest);
     else
         result = std::get<Refusal>(content);
 
