@@ -8,9 +8,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (!graphical_display_found())
+    GraphicalDisplay display;
+    if (!display.found())
         return 1;
     QApplication application(argc, argv);
+    display.release();
     set_up_program();
     close_windows_on_session_signals();
     auto* reading_window = new ReadingWindow; // deletes itself when the user closes it

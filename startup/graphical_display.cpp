@@ -8,29 +8,26 @@
 
 #include <xcb/xcb.h>
 
-namespace {
-// Whether the X server that DISPLAY names accepts a connection.
-bool x_display_answers()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-}
-
-bool graphical_display_found()
+GraphicalDisplay::GraphicalDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     // Another platform (Wayland, offscreen, VNC...) was asked for by name: it is Qt's affair.
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true;
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) {
+        found_ = true;
+        return;
+    }
     const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty() && x_display_answers())
-        return true;
+    if (!display.isEmpty()) {
+        connection_ = xcb_connect(nullptr, nullptr);
+        found_ = xcb_connection_has_error(connection_) == 0;
+        if (!found_)
+            release();
+    }
     // In a Wayland session Qt chooses Wayland itself.
-    if (platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
-        return true;
+    if (!found_ && platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
+        found_ = true;
+    if (found_)
+        return;
 
     const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
                                              : "the X display " + display + " does not answer";
@@ -38,5 +35,13 @@ bool graphical_display_found()
         "vudurivivu: no graphical display found (%s); start it from a desktop session, or under "
         "a virtual one with xvfb-run\n",
         why.constData());
-    return false;
+}
+
+GraphicalDisplay::~GraphicalDisplay() { release(); }
+
+void GraphicalDisplay::release()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
