@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -240,6 +241,25 @@ private slots:
             folder_->file(calculator_movie_file.toString()));
         make_a_reading();
         verify_margins_show(QImage());
+    }
+
+    // A program folder that could not be named gives an empty folder: then no picture is read
+    // from anywhere, not even from the folder the program was started in, and each picture goes
+    // without a word (the folder's own warning has said it all).
+    void no_folder_no_pictures()
+    {
+        const QString started_in = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started_in); });
+        QTest::failOnWarning(QRegularExpression(".*"));
+        reading_ = new ReadingWindow(QString());
+        reading_->show();
+        QVERIFY(QTest::qWaitForWindowActive(reading_));
+        verify_margins_show(QImage());
+        verify_panels_drawn();
+        QCOMPARE(element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source(), QString());
+        make_a_reading();
+        QVERIFY(element<QLabel>(*reading_, "Image1")->pixmap().isNull());
     }
 
     // The player is handed the movie's full path in the program folder, though no such file is
