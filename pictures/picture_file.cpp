@@ -154,19 +154,16 @@ std::variant<QByteArray, Refusal> file_content(const QString& path, qint64 byte_
                              .arg(qint64(status.st_size))
                              .arg(byte_limit) };
 
-    QByteArray content(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t got = ::read(file, content.data() + done, size_t(content.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return Refusal { system_reason(errno) };
-        if (got == 0)
-            break; // the file was cut short meanwhile: what it holds now is all there is
-        done += got;
-    }
-    content.truncate(done);
+    QFile opened;
+    if (!opened.open(
+            file, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return Refusal { QStringLiteral("read error (%1)").arg(opened.errorString()) };
+    errno = 0;
+    // A file cut short meanwhile gives what it holds now, which is all there is.
+    QByteArray content = opened.read(status.st_size);
+    if (opened.error() != QFileDevice::NoError)
+        return Refusal { errno ? system_reason(errno)
+                               : QStringLiteral("read error (%1)").arg(opened.errorString()) };
     return content;
 }
 

@@ -8,22 +8,20 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <climits>
-
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 // The executable's folder as the system names it, byte for byte; empty if the system does not
 // say.
 QByteArray system_folder_name()
 {
-    char name[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", name, sizeof name);
-    if (length <= 0 || length >= ssize_t(sizeof name))
+    std::error_code failure;
+    const std::filesystem::path executable
+        = std::filesystem::read_symlink("/proc/self/exe", failure);
+    if (failure)
         return {};
-    const QByteArray path(name, length);
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : path.left(slash);
+    return QByteArray::fromStdString(executable.parent_path().native());
 }
 
 QString find_program_folder()

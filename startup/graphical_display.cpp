@@ -31,10 +31,9 @@ GraphicalDisplay::GraphicalDisplay()
 
     const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
                                              : "the X display " + display + " does not answer";
-    std::fprintf(stderr,
-        "vudurivivu: no graphical display found (%s); start it from a desktop session, or under "
-        "a virtual one with xvfb-run\n",
-        why.constData());
+    const QByteArray line = "vudurivivu: no graphical display found (" + why
+        + "); start it from a desktop session, or under a virtual one with xvfb-run\n";
+    std::fputs(line.constData(), stderr);
 }
 
 GraphicalDisplay::~GraphicalDisplay() { release(); }

@@ -26,10 +26,10 @@ void note_signal(int)
     errno = saved;
 }
 
-void close_windows()
+void close_windows(QSocketNotifier* notifier)
 {
-    char bytes[16];
-    while (::read(signal_pipe[0], bytes, sizeof bytes) > 0) { }
+    // Once is enough: the signals that follow may fill the pipe, whose writes then fail unheard.
+    notifier->setEnabled(false);
     QApplication::closeAllWindows();
     // A window that stayed open would not keep the program from ending.
     QCoreApplication::quit();
@@ -45,7 +45,8 @@ void close_windows_on_session_signals()
         return;
     }
     auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, &close_windows);
+    QObject::connect(
+        notifier, &QSocketNotifier::activated, notifier, [notifier] { close_windows(notifier); });
 
     struct sigaction action { };
     action.sa_handler = &note_signal;
