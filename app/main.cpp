@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    GraphicalDisplay display;
+    GraphicalDisplay display(argc, argv);
     if (!display.found())
         return 1;
     QApplication application(argc, argv);

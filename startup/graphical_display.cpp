@@ -8,17 +8,27 @@
 
 #include <xcb/xcb.h>
 
-GraphicalDisplay::GraphicalDisplay()
+GraphicalDisplay::GraphicalDisplay(int argc, char** argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QByteArray display = qgetenv("DISPLAY");
+    // Qt's own options, which come before the environment: -platform NAME, and -display NAME for X.
+    for (int at = 1; at + 1 < argc; ++at) {
+        QByteArrayView option(argv[at]);
+        if (option.startsWith("--"))
+            option = option.sliced(1);
+        if (option == "-platform")
+            platform = argv[++at];
+        else if (option == "-display")
+            display = argv[++at];
+    }
     // Another platform (Wayland, offscreen, VNC...) was asked for by name: it is Qt's affair.
     if (!platform.isEmpty() && !platform.startsWith("xcb")) {
         found_ = true;
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty()) {
-        connection_ = xcb_connect(nullptr, nullptr);
+        connection_ = xcb_connect(display.constData(), nullptr);
         found_ = xcb_connection_has_error(connection_) == 0;
         if (!found_)
             release();

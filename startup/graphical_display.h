@@ -4,7 +4,8 @@
 struct xcb_connection_t;
 
 // A look, before the application exists, at whether the program can open its windows: a display
-// it can reach, or a platform chosen through QT_QPA_PLATFORM that needs none. Without one, Qt
+// it can reach, or a platform chosen through QT_QPA_PLATFORM (or Qt's -platform option) that needs
+// none. `argc` and `argv` are the program's, as the application will get them. Without one, Qt
 // would end the program through an abort; when there is none, this says so on standard error in
 // one line, and how to get one.
 //
@@ -12,7 +13,7 @@ struct xcb_connection_t;
 // client leaves starts afresh, and for that moment turns away the application's own connection.
 class GraphicalDisplay {
 public:
-    GraphicalDisplay();
+    GraphicalDisplay(int argc, char** argv);
     ~GraphicalDisplay();
     GraphicalDisplay(const GraphicalDisplay&) = delete;
     GraphicalDisplay& operator=(const GraphicalDisplay&) = delete;

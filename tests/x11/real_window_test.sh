@@ -729,5 +729,17 @@ for how in "no DISPLAY" "a display nobody answers"; do
     fi
 done
 
+# A platform that needs no display, asked for on the command line, is Qt's affair: the program runs.
+echo "== with no DISPLAY but -platform offscreen"
+(cd "$no_display" && exec timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$program_folder/$program_name" -platform offscreen) >/dev/null 2>"$no_display/stderr.log"
+status=$?
+if ((status == 124)); then
+    pass "with -platform offscreen and no DISPLAY the program runs until stopped"
+else
+    fail "with -platform offscreen and no DISPLAY the program ends with status $status:"
+    cat "$no_display/stderr.log"
+fi
+
 echo "$checks checks, $failures failed"
 ((failures == 0 && checks > 0))
