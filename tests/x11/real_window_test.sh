@@ -674,6 +674,18 @@ fi
 for signal in TERM INT HUP; do
     echo "== SIG$signal"
     start_program "$(copy_program_folder "signal-$signal")" || continue
+    # At the end of the session the Statistiques window closes along with the reading window.
+    if [[ $signal == TERM ]]; then
+        statistics_open() {
+            xdotool search --onlyvisible --pid "$program_pid" --name '^Statistiques$' >/dev/null
+        }
+        click_at $((24 + 36)) $((128 + 12)) # the statistics hotspot, Label30
+        if wait_until "$paint_timeout" statistics_open; then
+            pass "the Statistiques window is open before SIGTERM"
+        else
+            fail "the statistics hotspot opened no Statistiques window"
+        fi
+    fi
     kill -s "$signal" "$program_pid"
     if ! wait_until "$exit_timeout" program_ended; then
         fail "the program still runs ${exit_timeout}s after SIG$signal"
