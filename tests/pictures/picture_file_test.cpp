@@ -156,6 +156,9 @@ private slots:
                 return content(fitting_bmp)(path) && QFile::setPermissions(path, {});
             },
             "permission denied", true);
+        // More bytes than any picture that fits could need (40 x 30 x 4 bytes and 1 MiB): not read.
+        row("file of too many bytes", content(QByteArray(1100000, 'x')),
+            "too large \\(1100000 bytes, at most 1053376 here\\)");
         row("empty", content({}), "not a picture");
         row("text", content("Ceci n'est pas une image."), "not a picture");
 
