@@ -42,12 +42,14 @@ void fill_list(QComboBox* combo, auto&& names)
 }
 
 ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
-    : QWidget(parent)
+    // The flags go to the constructor: set on a built window, they would make Qt apply the font
+    // and style to every element again and measure every list once more.
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , program_folder_(std::move(program_folder))
 {
     ui_.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     move(0, 0);
 
