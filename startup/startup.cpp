@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 void set_up_program()
 {
@@ -19,5 +21,9 @@ void set_up_program()
     show_focus_frame();
     use_plain_face_for_pop_ups();
     // Read once for both windows; each window shows the application's icon unless given its own.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vudurivivu.png")));
+    // The format is named, so that Qt reads the PNG itself instead of first asking every image
+    // plug-in whether it knows the file.
+    QImageReader icon_file(QStringLiteral(":/vudurivivu.png"), "png");
+    icon_file.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_file.read())));
 }
