@@ -11,9 +11,13 @@
 #include <cstring>
 
 namespace {
-xcb_atom_t intern_atom(xcb_connection_t* connection, const char* name)
+xcb_intern_atom_cookie_t ask_for_atom(xcb_connection_t* connection, const char* name)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
+    return xcb_intern_atom(connection, 0, std::strlen(name), name);
+}
+
+xcb_atom_t atom_from(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
@@ -28,8 +32,12 @@ void keep_out_of_taskbar(QWidget& window)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    const xcb_atom_t state = intern_atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip_taskbar = intern_atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    // Both questions go out before the first answer is awaited: one round trip to the server.
+    const xcb_intern_atom_cookie_t state_cookie = ask_for_atom(connection, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t skip_taskbar_cookie
+        = ask_for_atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = atom_from(connection, state_cookie);
+    const xcb_atom_t skip_taskbar = atom_from(connection, skip_taskbar_cookie);
     if (state == XCB_ATOM_NONE || skip_taskbar == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
