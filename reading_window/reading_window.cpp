@@ -49,6 +49,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
             | Qt::MSWindowsFixedSizeDialogHint)
     , program_folder_(std::move(program_folder))
 {
+    std::future<QImage> background = start_reading_background(program_folder_);
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     move(0, 0);
@@ -74,7 +75,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
         connect(boxes[level - 1], &QCheckBox::clicked, this,
             [this, level] { on_rating_box_click(level); });
 
-    background_ = load_window_media(program_folder_, *ui_.ShockwaveCtl1);
+    background_ = load_window_media(program_folder_, *ui_.ShockwaveCtl1, std::move(background));
     keep_out_of_taskbar(*this);
     ui_.Command1->setFocus();
 }
