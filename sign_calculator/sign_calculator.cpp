@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sign_calculator/sign_calculator.h"
 
+#include "calculator/french_order.h"
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/typed_date.h"
@@ -8,7 +9,6 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QCollator>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +17,8 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,12 +127,15 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 
 void SignCalculator::offer_places()
 {
-    QStringList names;
+    // Each key is made once, not at every comparison of the sort.
+    std::vector<std::pair<QString, QString>> keyed;
     for (const Place& place : known_places())
-        names.append(place.name.toString());
-    QCollator french(QLocale(QLocale::French, QLocale::France));
-    std::sort(names.begin(), names.end(),
-        [&french](const QString& a, const QString& b) { return french.compare(a, b) < 0; });
+        keyed.emplace_back(french_sort_key(place.name), place.name.toString());
+    std::sort(keyed.begin(), keyed.end());
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(keyed.size()));
+    for (auto& [key, name] : keyed)
+        names.append(std::move(name));
     ui_.birth_place->addItems(names);
     ui_.birth_place->setCurrentIndex(-1);
     QLineEdit* place_text = ui_.birth_place->lineEdit();
