@@ -10,6 +10,7 @@
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 namespace {
 const QString entry_title = QStringLiteral("Vos coordonnées astrales");
@@ -28,6 +30,43 @@ const QString unknown_entry = QStringLiteral("?????????");
 const QString sign_picture_name = QStringLiteral("Signe du zodiaque : %1");
 // Three times Image1's box (65 x 65 pixels) each way: larger, it would cover the whole panel.
 constexpr QSize largest_sign_picture { 3 * 65, 3 * 65 };
+
+// Shows or hides every element of `elements`.
+void set_shown(std::span<QWidget* const> elements, bool shown)
+{
+    for (QWidget* element : elements)
+        element->setVisible(shown);
+}
+
+// For each element shown while the pointer rests on the window, and for the element last clicked
+// when it is hidden, Qt asks the window system where the pointer is, to send enter and leave
+// events: on X11, a round trip to the server each. Qt asks nothing while a widget holds the mouse,
+// so a phase switch holds it for its length: the server sees one grab and one release, whatever
+// the number of elements. An open pop-up or another holder keeps the mouse and is left alone, and
+// the platforms that answer without a round trip (and cannot grab, as the offscreen one) are not
+// asked.
+class MouseHeld {
+public:
+    explicit MouseHeld(QWidget& window)
+        : window_(QGuiApplication::platformName() != u"xcb" || QWidget::mouseGrabber()
+                    || QApplication::activePopupWidget()
+                ? nullptr
+                : &window)
+    {
+        if (window_)
+            window_->grabMouse();
+    }
+    ~MouseHeld()
+    {
+        if (window_)
+            window_->releaseMouse();
+    }
+    MouseHeld(const MouseHeld&) = delete;
+    MouseHeld& operator=(const MouseHeld&) = delete;
+
+private:
+    QWidget* window_;
+};
 
 void fill_list(QComboBox* combo, auto&& names)
 {
@@ -178,19 +217,27 @@ void ReadingWindow::let_go_of_focus()
 
 void ReadingWindow::show_rating_phase()
 {
-    for (QWidget* element : rating_elements())
-        element->show();
-    for (QWidget* element : entry_elements())
-        element->hide();
+    {
+        const MouseHeld held(*this);
+        set_shown(rating_elements(), true);
+        set_shown(entry_elements(), false);
+        ui_.Command1->hide();
+    }
+    // Shown once the mouse is free: the button that takes the place of the one just clicked gets
+    // the pointer's enter event, as it would without the hold.
+    ui_.Command2->show();
     ui_.Label6->setText(rating_title);
 }
 
 void ReadingWindow::show_entry_phase()
 {
-    for (QWidget* element : entry_elements())
-        element->show();
-    for (QWidget* element : rating_elements())
-        element->hide();
+    {
+        const MouseHeld held(*this);
+        set_shown(entry_elements(), true);
+        set_shown(rating_elements(), false);
+        ui_.Command2->hide();
+    }
+    ui_.Command1->show();
     ui_.Label6->setText(entry_title);
     // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
     // it.
@@ -231,17 +278,17 @@ void ReadingWindow::submit_rating()
     ui_.Command1->setFocus();
 }
 
-std::vector<QWidget*> ReadingWindow::entry_elements() const
+std::array<QWidget*, 7> ReadingWindow::entry_elements() const
 {
-    return { ui_.Label11, ui_.Label12, ui_.Label13, ui_.Combo1, ui_.Combo2, ui_.Combo3, ui_.Label20,
-        ui_.Command1 };
+    return { ui_.Label11, ui_.Label12, ui_.Label13, ui_.Combo1, ui_.Combo2, ui_.Combo3,
+        ui_.Label20 };
 }
 
-std::vector<QWidget*> ReadingWindow::rating_elements() const
+std::array<QWidget*, 17> ReadingWindow::rating_elements() const
 {
     return { ui_.Image1, ui_.Label14, ui_.Label15, ui_.Label16, ui_.Label17, ui_.Label18,
         ui_.Label24, ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5, ui_.Label25,
-        ui_.Label26, ui_.Label27, ui_.Label28, ui_.Label29, ui_.Command2 };
+        ui_.Label26, ui_.Label27, ui_.Label28, ui_.Label29 };
 }
 
 std::array<QCheckBox*, rating_level_count> ReadingWindow::rating_boxes() const

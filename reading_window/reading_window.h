@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 struct Sign;
 
@@ -49,9 +48,9 @@ private:
     void on_rating_box_click(int level);
     void submit_rating();
 
-    // The elements shown only in one phase.
-    std::vector<QWidget*> entry_elements() const;
-    std::vector<QWidget*> rating_elements() const;
+    // The elements shown only in one phase, but for its "Valider" button.
+    std::array<QWidget*, 7> entry_elements() const;
+    std::array<QWidget*, 17> rating_elements() const;
     std::array<QCheckBox*, rating_level_count> rating_boxes() const;
     std::array<QLineEdit*, rating_level_count + 1> tally_fields() const;
 
