@@ -7,6 +7,7 @@
 #include "statistics_window/open_statistics.h"
 #include "widgets/double_click_guard.h"
 #include "widgets/field_names.h"
+#include "widgets/rating_box.h"
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
@@ -245,8 +246,8 @@ void ReadingWindow::show_entry_phase()
         caption->clear();
     for (QComboBox* combo : { ui_.Combo1, ui_.Combo2, ui_.Combo3 })
         combo->setEditText(unknown_entry);
-    for (QCheckBox* box : rating_boxes())
-        box->setCheckState(Qt::Unchecked);
+    for (RatingBox* box : rating_boxes())
+        box->clear();
 }
 
 void ReadingWindow::on_rating_box_click(int level)
@@ -291,7 +292,7 @@ std::array<QWidget*, 17> ReadingWindow::rating_elements() const
         ui_.Label26, ui_.Label27, ui_.Label28, ui_.Label29 };
 }
 
-std::array<QCheckBox*, rating_level_count> ReadingWindow::rating_boxes() const
+std::array<RatingBox*, rating_level_count> ReadingWindow::rating_boxes() const
 {
     return { ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5 };
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class RatingBox;
 struct Sign;
 
 // The program's start window (form `orvel`): the birth-data entry, the reading, the rating and
@@ -51,7 +52,7 @@ private:
     // The elements shown only in one phase, but for its "Valider" button.
     std::array<QWidget*, 7> entry_elements() const;
     std::array<QWidget*, 17> rating_elements() const;
-    std::array<QCheckBox*, rating_level_count> rating_boxes() const;
+    std::array<RatingBox*, rating_level_count> rating_boxes() const;
     std::array<QLineEdit*, rating_level_count + 1> tally_fields() const;
 
     Ui::ReadingWindow ui_;

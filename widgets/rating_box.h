@@ -12,6 +12,10 @@ class RatingBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
+    // Clears the box, checked or grayed, as setCheckState(Qt::Unchecked) does, with the same
+    // signals, but without searching the window's other buttons.
+    void clear();
+
 protected:
     void nextCheckState() override;
 };

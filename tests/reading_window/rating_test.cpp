@@ -5,9 +5,11 @@
 #include "tallies/tallies.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 // A row of five box states as the user sees them: C checked, G grayed, U cleared.
@@ -135,6 +137,32 @@ private slots:
         QCOMPARE(tally_field_texts(), expected);
         QVERIFY(element(window, "Command1")->isVisible());
         QCOMPARE(box_states(window), "UUUUU");
+    }
+
+    // Clearing the boxes after a rating tells whoever listens, the screen reader among them, as
+    // for any other change of a box: each box, checked or grayed, turns off once.
+    void cleared_boxes_say_so()
+    {
+        const ReadingWindow& window = window_in_rating_phase();
+        click_boxes("4");
+        std::vector<std::unique_ptr<QSignalSpy>> toggled, changed;
+        for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5" }) {
+            auto* box = element<QCheckBox>(window, name);
+            toggled.push_back(std::make_unique<QSignalSpy>(box, &QCheckBox::toggled));
+            changed.push_back(std::make_unique<QSignalSpy>(box, &QCheckBox::stateChanged));
+        }
+        click(element(window, "Command2"));
+        QCOMPARE(box_states(window), "UUUUU");
+        for (std::size_t box = 0; box < toggled.size(); ++box) {
+            QCOMPARE(toggled[box]->size(), 1);
+            QCOMPARE(toggled[box]->first().first().toBool(), false);
+            QCOMPARE(changed[box]->size(), 1);
+            QCOMPARE(changed[box]->first().first().toInt(), int(Qt::Unchecked));
+        }
+        // A cleared box checks again at the next reading's first click.
+        click(element(window, "Command1"));
+        click_boxes("4");
+        QCOMPARE(box_states(window), "GGGCG");
     }
 
     void ten_ratings_add_up()
