@@ -95,17 +95,25 @@ struct SunOverDay {
     std::optional<std::int64_t> crossing;
 };
 
-std::optional<SunOverDay> sun_over_day(const LocalDay& day)
+// From the sky at one instant of the day (`sky_msecs`), the Sun's longitude at the day's ends
+// follows from its pace there; only the instant it crosses a boundary, if it does, needs the sky
+// once more.
+SunOverDay sun_over_day(const LocalDay& day, const SkyAtInstant& sky, std::int64_t sky_msecs)
 {
-    const std::optional<SkyAtInstant> first = sky_at(day.first_msecs);
-    const std::optional<SkyAtInstant> last = sky_at(day.last_msecs);
-    if (!first || !last)
-        return std::nullopt;
-    SunOverDay sun { first->sun_longitude, last->sun_longitude, std::nullopt };
+    SunOverDay sun { sun_longitude_after(sky, day.first_msecs - sky_msecs),
+        sun_longitude_after(sky, day.last_msecs - sky_msecs), std::nullopt };
     if (std::floor(sun.first_longitude / 10.0) != std::floor(sun.last_longitude / 10.0))
         sun.crossing = boundary_crossing(
             day.first_msecs, sun.first_longitude, day.last_msecs, sun.last_longitude);
     return sun;
+}
+
+std::optional<SunOverDay> sun_over_day(const LocalDay& day)
+{
+    const std::optional<SkyAtInstant> first = sky_at(day.first_msecs);
+    if (!first)
+        return std::nullopt;
+    return sun_over_day(day, *first, day.first_msecs);
 }
 
 // Whether the Sun, at `longitude` during the day, may cross a 10° boundary within the day.
@@ -230,11 +238,9 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* p
     reading.ascendant = either(first.ascendant, second.ascendant);
 
     if (near_boundary(sky->sun_longitude, day)) {
-        const std::optional<SunOverDay> sun = sun_over_day(day);
-        if (!sun)
-            return sky_refusal();
-        if (sun->crossing)
-            notes << crossing_sentence(*sun, zone)
+        const SunOverDay sun = sun_over_day(day, *sky, moment.utc_msecs[0]);
+        if (sun.crossing)
+            notes << crossing_sentence(sun, zone)
                     + QStringLiteral(" : veuillez vérifier l'heure de naissance.");
     }
     if (first.sign != second.sign || first.decan != second.decan
