@@ -5,6 +5,7 @@
 // the click being measured is timed.
 #include "support/window_driver.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QPointer>
 
@@ -50,6 +51,17 @@ double click_time(QWidget* button, bool repaint)
     return std::chrono::duration<double>(end - start).count();
 }
 
+// The handler alone, as QAbstractButton::click() runs it: the clicked signal without the
+// button's own repaints for the press and the release.
+double handler_time(QAbstractButton* button)
+{
+    const Clock::time_point start = Clock::now();
+    button->click();
+    const Clock::time_point end = Clock::now();
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(end - start).count();
+}
+
 enum class Measured { first_valider, second_valider };
 
 void reading_cycle(benchmark::State& state, Measured measured, bool repaint)
@@ -66,6 +78,27 @@ void reading_cycle(benchmark::State& state, Measured measured, bool repaint)
         state.SetIterationTime(measured == Measured::first_valider ? first : second);
     }
 }
+
+void handler_cycle(benchmark::State& state, Measured measured)
+{
+    OpenWindow open;
+    ReadingWindow& window = open.window();
+    auto* first_valider = element<QAbstractButton>(window, "Command1");
+    auto* second_valider = element<QAbstractButton>(window, "Command2");
+    QWidget* rating_box = element(window, "Check3");
+    for (auto _ : state) {
+        const double first = handler_time(first_valider);
+        click_time(rating_box, true);
+        const double second = handler_time(second_valider);
+        state.SetIterationTime(measured == Measured::first_valider ? first : second);
+    }
+}
+
+// submit_birth_data and submit_rating on their own.
+void submit_birth_data(benchmark::State& state) { handler_cycle(state, Measured::first_valider); }
+BENCHMARK(submit_birth_data)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void submit_rating(benchmark::State& state) { handler_cycle(state, Measured::second_valider); }
+BENCHMARK(submit_rating)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Valider" in the entry phase: submit_birth_data, the draw, the echo with the sign picture, and
 // the switch to the rating phase.
