@@ -20,6 +20,9 @@ void set_up_program()
     install_font_substitutes();
     show_focus_frame();
     use_plain_face_for_pop_ups();
+    // Wayland docks and task switchers find the program's desktop entry, its name and icon by this
+    // id; on X11 the entry's StartupWMClass does the same.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VUDURIVIVU_APP_ID));
     // Read once for both windows; each window shows the application's icon unless given its own.
     // The format is named, so that Qt reads the PNG itself instead of first asking every image
     // plug-in whether it knows the file.
