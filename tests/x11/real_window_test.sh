@@ -57,29 +57,8 @@ trap clean_up EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-checks=0
-failures=0
-pass() {
-    ((++checks))
-    echo "ok: $*"
-}
-fail() {
-    ((++checks))
-    ((++failures))
-    echo "FAIL: $*"
-}
-
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
-wait_until() {
-    local deadline=$(($(now_us) + $1 * 1000000))
-    shift
-    until "$@"; do
-        (($(now_us) < deadline)) || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=tests/x11/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # --- The X server and the window manager -------------------------------------------------------
 
