@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
 
+#include "calculator/french_order.h"
 #include "calculator/world_places.h"
 
-#include <QCollator>
 #include <QList>
-#include <QLocale>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -400,13 +400,18 @@ PlaceSearch search_result(const QList<const Place*>& found)
 const QList<const Place*>& places_in_order()
 {
     static const QList<const Place*> ordered = [] {
-        QList<const Place*> list;
+        // Each key is made once, not at every comparison of the sort; no collation library is
+        // loaded for it.
+        std::vector<std::pair<QString, const Place*>> keyed;
+        keyed.reserve(places.size());
         for (const Place& place : places)
-            list.append(&place);
-        QCollator french(QLocale(QLocale::French, QLocale::France));
-        std::sort(list.begin(), list.end(), [&french](const Place* a, const Place* b) {
-            return french.compare(a->name, b->name) < 0;
-        });
+            keyed.emplace_back(french_sort_key(place.name), &place);
+        std::stable_sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<const Place*> list;
+        list.reserve(static_cast<qsizetype>(keyed.size()));
+        for (const auto& [key, place] : keyed)
+            list.append(place);
         return list;
     }();
     return ordered;
