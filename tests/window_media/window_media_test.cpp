@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
+#include "support/picture_bytes.h"
 #include "support/window_driver.h"
 #include "tallies/tallies.h"
 #include "window_media/movie_player.h"
@@ -65,25 +66,6 @@ QImage position_coded_picture(QSize size)
                 qRgb(64 + 191 * x / (size.width() - 1), 64 + 191 * y / (size.height() - 1), 200));
     }
     return picture;
-}
-
-// `jpeg` with the frame size in its start-of-frame header replaced: the header then claims a
-// picture of that size while the data stays the same.
-QByteArray with_frame_size(QByteArray jpeg, quint16 width, quint16 height)
-{
-    int at = 2; // past the start-of-image marker
-    while (at + 9 < jpeg.size() && uchar(jpeg[at]) == 0xff) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker >= 0xc0 && marker <= 0xc2) {
-            jpeg[at + 5] = char(height >> 8);
-            jpeg[at + 6] = char(height & 0xff);
-            jpeg[at + 7] = char(width >> 8);
-            jpeg[at + 8] = char(width & 0xff);
-            return jpeg;
-        }
-        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
-    }
-    qFatal("The background picture has no baseline or progressive frame header");
 }
 
 QByteArray file_content(const QString& path)
