@@ -49,7 +49,7 @@ SignCalculator::SignCalculator(QWidget* parent)
     }
 
     offer_places();
-    offer_calendar();
+    connect(ui_.birth_date_calendar, &QToolButton::clicked, this, &SignCalculator::show_calendar);
     ui_.birth_date->installEventFilter(this);
     ui_.birth_time->installEventFilter(this);
 
@@ -156,8 +156,12 @@ void SignCalculator::offer_places()
     place_text->installEventFilter(this);
 }
 
-void SignCalculator::offer_calendar()
+QMenu& SignCalculator::calendar_menu()
 {
+    // Built the first time it drops down: most users type their date, and the calendar, with its
+    // icons, its month menu and today's date, is the panel's costliest part to build.
+    if (calendar_menu_)
+        return *calendar_menu_;
     calendar_menu_ = new QMenu(ui_.birth_date_calendar);
     calendar_ = new QCalendarWidget(calendar_menu_);
     calendar_->setObjectName(QStringLiteral("birth_date_calendar_grid"));
@@ -169,11 +173,11 @@ void SignCalculator::offer_calendar()
     holder->setDefaultWidget(calendar_);
     calendar_menu_->addAction(holder);
 
-    connect(ui_.birth_date_calendar, &QToolButton::clicked, this, &SignCalculator::show_calendar);
     connect(
         calendar_menu_, &QMenu::aboutToShow, this, &SignCalculator::open_calendar_at_typed_date);
     connect(calendar_, &QCalendarWidget::clicked, this, &SignCalculator::take_calendar_date);
     connect(calendar_, &QCalendarWidget::activated, this, &SignCalculator::take_calendar_date);
+    return *calendar_menu_;
 }
 
 void SignCalculator::suggest_places(const QString& typed)
@@ -188,7 +192,7 @@ void SignCalculator::suggest_places(const QString& typed)
 
 void SignCalculator::show_calendar()
 {
-    calendar_menu_->popup(ui_.birth_date->mapToGlobal(QPoint(0, ui_.birth_date->height())));
+    calendar_menu().popup(ui_.birth_date->mapToGlobal(QPoint(0, ui_.birth_date->height())));
 }
 
 void SignCalculator::open_calendar_at_typed_date()

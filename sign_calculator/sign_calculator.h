@@ -30,7 +30,7 @@ protected:
 
 private:
     void offer_places();
-    void offer_calendar();
+    QMenu& calendar_menu();
     void suggest_places(const QString& typed);
     void show_calendar();
     void open_calendar_at_typed_date();
@@ -41,6 +41,7 @@ private:
     void leave_room_for_accents();
 
     Ui::SignCalculator ui_;
+    // Built when it first drops down.
     QMenu* calendar_menu_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
     QStringListModel* place_suggestions_ = nullptr;

@@ -371,6 +371,7 @@ private slots:
         QVERIFY(!menu->actions().isEmpty());
         QList<QWidget*> popups { menu.get(), sign->view() };
         popups << element<QComboBox>(*reading_, "birth_place")->completer()->popup();
+        click(at("birth_date_calendar"));
         popups << element<QCalendarWidget>(*reading_, "birth_date_calendar_grid");
         for (QWidget* popup : popups) {
             popup->ensurePolished();
@@ -378,6 +379,7 @@ private slots:
             QCOMPARE(QFontInfo(popup->font()).pixelSize(), QFontInfo(plain).pixelSize());
             QVERIFY(!popup->font().italic());
         }
+        popups.last()->window()->close();
     }
 
     // A frame two pixels wide around the focused control, light on the reading window's blue and

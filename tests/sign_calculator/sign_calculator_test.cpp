@@ -449,9 +449,11 @@ void SignCalculatorTest::keeps_the_calendar_and_the_arrow_keys()
     auto* date_field = element<QLineEdit>("birth_date");
 
     // The button drops a French calendar down at the typed date; Alt+Down does too.
+    // It is built when first asked for, not with the panel.
+    QVERIFY(!calculator_->findChild<QCalendarWidget*>());
+    QTest::mouseClick(element<QToolButton>("birth_date_calendar"), Qt::LeftButton);
     auto* calendar = calculator_->findChild<QCalendarWidget*>("birth_date_calendar_grid");
     QVERIFY(calendar);
-    QTest::mouseClick(element<QToolButton>("birth_date_calendar"), Qt::LeftButton);
     QTRY_VERIFY(calendar->isVisible());
     QCOMPARE(calendar->selectedDate(), QDate(1974, 1, 28));
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
