@@ -12,6 +12,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QStringListModel>
 #include <QWidgetAction>
@@ -136,6 +137,10 @@ void SignCalculator::offer_places()
     names.reserve(static_cast<qsizetype>(keyed.size()));
     for (auto& [key, name] : keyed)
         names.append(std::move(name));
+    // Every name takes one line in the same face: the list measures the first and not each of
+    // them when it is laid out, which happens at start-up, as the window's font reaches it.
+    if (auto* list = qobject_cast<QListView*>(ui_.birth_place->view()))
+        list->setUniformItemSizes(true);
     ui_.birth_place->addItems(names);
     ui_.birth_place->setCurrentIndex(-1);
     QLineEdit* place_text = ui_.birth_place->lineEdit();
