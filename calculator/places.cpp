@@ -396,27 +396,6 @@ PlaceSearch search_result(const QList<const Place*>& found)
     return search;
 }
 
-// The curated places in French alphabetical order, for the completion list.
-const QList<const Place*>& places_in_order()
-{
-    static const QList<const Place*> ordered = [] {
-        // Each key is made once, not at every comparison of the sort; no collation library is
-        // loaded for it.
-        std::vector<std::pair<QString, const Place*>> keyed;
-        keyed.reserve(places.size());
-        for (const Place& place : places)
-            keyed.emplace_back(french_sort_key(place.name), &place);
-        std::stable_sort(keyed.begin(), keyed.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-        QList<const Place*> list;
-        list.reserve(static_cast<qsizetype>(keyed.size()));
-        for (const auto& [key, place] : keyed)
-            list.append(place);
-        return list;
-    }();
-    return ordered;
-}
-
 } // namespace
 
 QString comparison_key(QStringView name)
@@ -453,6 +432,26 @@ QStringView without_region(QStringView name)
 }
 
 std::span<const Place> known_places() { return places; }
+
+const QList<const Place*>& known_places_in_order()
+{
+    static const QList<const Place*> ordered = [] {
+        // Each key is made once, not at every comparison of the sort; no collation library is
+        // loaded for it.
+        std::vector<std::pair<QString, const Place*>> keyed;
+        keyed.reserve(places.size());
+        for (const Place& place : places)
+            keyed.emplace_back(french_sort_key(place.name), &place);
+        std::stable_sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<const Place*> list;
+        list.reserve(static_cast<qsizetype>(keyed.size()));
+        for (const auto& [key, place] : keyed)
+            list.append(place);
+        return list;
+    }();
+    return ordered;
+}
 
 const Place& paris()
 {
@@ -505,7 +504,7 @@ QStringList place_suggestions(QStringView typed, qsizetype limit)
             containing.append(place.name.toString());
     };
     const PlaceKeys& keys = place_keys();
-    for (const Place* place : places_in_order())
+    for (const Place* place : known_places_in_order())
         offer(*place, keys.full[place - places.data()]);
     suggestions += containing;
     containing.clear();

@@ -21,6 +21,10 @@ struct Place {
 // towns, the overseas collectivities and the main cities of the French-speaking countries.
 std::span<const Place> known_places();
 
+// The same places in French alphabetical order (accents, case and punctuation ranked as a French
+// dictionary ranks them), as the place list offers them.
+const QList<const Place*>& known_places_in_order();
+
 // The place that takes the time when the user gives none.
 const Place& paris();
 

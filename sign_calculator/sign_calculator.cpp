@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sign_calculator/sign_calculator.h"
 
-#include "calculator/french_order.h"
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/typed_date.h"
@@ -128,15 +127,9 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 
 void SignCalculator::offer_places()
 {
-    // Each key is made once, not at every comparison of the sort.
-    std::vector<std::pair<QString, QString>> keyed;
-    for (const Place& place : known_places())
-        keyed.emplace_back(french_sort_key(place.name), place.name.toString());
-    std::sort(keyed.begin(), keyed.end());
     QStringList names;
-    names.reserve(static_cast<qsizetype>(keyed.size()));
-    for (auto& [key, name] : keyed)
-        names.append(std::move(name));
+    for (const Place* place : known_places_in_order())
+        names.append(place->name.toString());
     // Every name takes one line in the same face: the list measures the first and not each of
     // them when it is laid out, which happens at start-up, as the window's font reaches it.
     if (auto* list = qobject_cast<QListView*>(ui_.birth_place->view()))
