@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -43,6 +42,24 @@ std::optional<QList<Token>> tokens_of(const QString& text, QStringView separator
         tokens.last().end = at + 1;
     }
     return tokens;
+}
+
+// "1er janvier": the first of the month, written as an ordinal, reads as the number 1. The "er"
+// must be stuck to a 1 that stands alone, as in "1er" and not in "11er" or "1er2".
+void read_first_as_number(QList<Token>& tokens)
+{
+    const auto start_of = [](const Token& token) { return token.end - token.text.size(); };
+    for (qsizetype at = 0; at + 1 < tokens.size(); ++at) {
+        const Token& number = tokens[at];
+        const Token& suffix = tokens[at + 1];
+        const bool alone = (at == 0 || tokens[at - 1].end != start_of(number))
+            && (at + 2 == tokens.size() || start_of(tokens[at + 2]) != suffix.end);
+        if (number.text == u"1" && suffix.text == u"er" && start_of(suffix) == number.end
+            && alone) {
+            tokens[at].end = suffix.end;
+            tokens.removeAt(at + 1);
+        }
+    }
 }
 
 // The month a French word names: its full name, Qt's abbreviation ("févr"), or the first three
@@ -113,12 +130,11 @@ TypedDate read_year_last(const QList<Token>& parts, int month)
 
 TypedDate read_typed_date(QStringView text)
 {
-    // "1er janvier": the first of the month is written as an ordinal.
-    static const QRegularExpression first_of_month(QStringLiteral("\\b1er\\b"));
-    const QString typed = plain(text.trimmed()).replace(first_of_month, QStringLiteral("1"));
-    const std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
+    const QString typed = plain(text.trimmed());
+    std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
     if (!found)
         return with_status(TypedStatus::unreadable);
+    read_first_as_number(*found);
     const QList<Token>& parts = *found;
     if (parts.isEmpty())
         return with_status(TypedStatus::empty);

@@ -42,6 +42,7 @@ void TypedDateTest::dates_data()
     QTest::newRow("beginning of a month") << "3 sept 2001" << complete << QDate(2001, 9, 3);
     QTest::newRow("août without its accent") << "15 aout 1969" << complete << QDate(1969, 8, 15);
     QTest::newRow("first of the month") << "1er mai 1980" << complete << QDate(1980, 5, 1);
+    QTest::newRow("first, in capitals") << "1ER MAI 1980" << complete << QDate(1980, 5, 1);
     QTest::newRow("year first") << "1974-01-28" << complete << birth;
     QTest::newRow("leap day") << "29/02/2000" << complete << QDate(2000, 2, 29);
 
@@ -67,6 +68,7 @@ void TypedDateTest::dates_data()
 
     QTest::newRow("words") << "hier" << unreadable << QDate();
     QTest::newRow("no such month") << "28 brumaire 1974" << unreadable << QDate();
+    QTest::newRow("ordinal of another day") << "11er mai 1980" << unreadable << QDate();
     QTest::newRow("five-digit year") << "28/01/19745" << unreadable << QDate();
     QTest::newRow("nine digits") << "280119745" << unreadable << QDate();
     QTest::newRow("four parts") << "28/01/19/74" << unreadable << QDate();
