@@ -312,15 +312,17 @@ QString decoder_reason(const QImageReader& reader)
     return QStringLiteral("not a picture: invalid picture data (%1)").arg(qt_reason);
 }
 
-// The reason a picture cannot be decoded from `content`, or the picture itself. The decoder that
-// `suffix` names is tried first, as Qt does for a file: only when it cannot read the content are
-// all the others asked, which loads every image plugin.
+// The reason a picture cannot be decoded from `content`, or the picture itself, by the decoder
+// that `suffix` names; without a suffix, by the one that recognises the content.
 std::variant<QImage, Refusal> decoded(QByteArray content, const QString& suffix, QSize largest)
 {
     const DecoderComplaints listening;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, suffix.toLower().toLatin1());
+    // Given a suffix, Qt would otherwise load image plug-ins one by one to ask each whether it
+    // knows the suffix: every one of them for a BMP, which Qt decodes itself.
+    reader.setAutoDetectImageFormat(suffix.isEmpty());
     // Qt's decoders say when the data ran out (libjpeg: "Premature end of JPEG file"), but not in
     // their error codes.
     const auto cut_off = [&] {
