@@ -108,6 +108,20 @@ class PictureFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A picture named by its suffix goes straight to its decoder. Qt decodes a BMP itself: no
+    // image plug-in is loaded for it, where every installed one used to be loaded and asked in
+    // turn. First of the tests, before any other loads a plug-in.
+    void loads_no_plugin_for_a_named_bmp()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("runs.bmp");
+        QVERIFY(content(rle8_bmp(40, 30, full_rows(40, 30)))(path));
+        QVERIFY(!read_picture(path, "test picture", largest).isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/imageformats/"));
+    }
+
     void refuses_with_its_reason_data()
     {
         QTest::addColumn<Maker>("make");
