@@ -134,12 +134,28 @@ void ReadingWindow::set_seed_source(ProfileGenerator::SeedSource seed_source)
     generator_ = ProfileGenerator(std::move(seed_source));
 }
 
-void ReadingWindow::paintEvent(QPaintEvent*)
+void ReadingWindow::showEvent(QShowEvent* event)
 {
-    // Drawn at its own size from the corner; where it does not reach, the black background shows.
+    // paintEvent covers every pixel, so Qt need not fill what it repaints with the palette first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QWidget::showEvent(event);
+}
+
+void ReadingWindow::paintEvent(QPaintEvent* event)
+{
+    // Drawn at its own size from the corner; where it does not reach, or shows through, the black
+    // background shows. Only what needs repainting is drawn, rectangle by rectangle: the painter
+    // copies a plain rectangle of the picture far faster than it fills a many-sided region.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(0, 0, background_);
+    const QRegion black = background_.hasAlphaChannel()
+        ? QRegion(rect())
+        : QRegion(rect()).subtracted(QRegion(background_.rect()));
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        for (const QRect& uncovered : black.intersected(area))
+            painter.fillRect(uncovered, Qt::black);
+        painter.drawPixmap(area.topLeft(), background_, area);
+    }
 }
 
 void ReadingWindow::keyPressEvent(QKeyEvent* event)
@@ -242,7 +258,8 @@ void ReadingWindow::show_entry_phase()
     ui_.Label6->setText(entry_title);
     // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
     // it.
-    for (QLabel* caption : { ui_.Label7, ui_.Label3, ui_.Label4, ui_.Label5 })
+    for (QLabel* caption :
+        std::initializer_list<QLabel*> { ui_.Label7, ui_.Label3, ui_.Label4, ui_.Label5 })
         caption->clear();
     for (QComboBox* combo : { ui_.Combo1, ui_.Combo2, ui_.Combo3 })
         combo->setEditText(unknown_entry);
