@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/passages.h"
 #include "startup/startup.h"
-#include "widgets/passage_label.h"
+#include "widgets/wrapped_label.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -49,7 +50,7 @@ QImage as_qlabel_shows(const QString& text, QSize size, Qt::Alignment alignment 
 constexpr QSize passage_size { 393, 185 };
 }
 
-class PassageLabelTest : public QObject {
+class WrappedLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,11 +94,29 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(Qt::Alignment, alignment);
         QFETCH(int, margin);
-        Panel<PassageLabel> passage(size, alignment);
+        Panel<WrappedLabel> passage(size, alignment);
         passage.label->setMargin(margin);
         Panel<QLabel> reference(size, alignment);
         reference.label->setMargin(margin);
         QCOMPARE(passage.picture(text), reference.picture(text));
+    }
+
+    // A label that names another control, and underlines its shortcut letter when it has one.
+    void draws_what_qlabel_draws_for_a_control_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("without a shortcut") << QStringLiteral("Cela me correspond bien");
+        QTest::newRow("with a shortcut") << QStringLiteral("Cela me &correspond bien");
+    }
+    void draws_what_qlabel_draws_for_a_control()
+    {
+        QFETCH(QString, text);
+        const QSize size(177, 25);
+        Panel<WrappedLabel> caption(size);
+        caption.label->setBuddy(new QCheckBox(&caption.panel));
+        Panel<QLabel> reference(size);
+        reference.label->setBuddy(new QCheckBox(&reference.panel));
+        QCOMPARE(caption.picture(text), reference.picture(text));
     }
 
     // The layouts kept for the texts already shown must follow every change of text, font and
@@ -106,7 +125,7 @@ private slots:
     {
         const QString first = expression_passages[2].toString();
         const QString second = expression_passages[3].toString();
-        Panel<PassageLabel> passage(passage_size);
+        Panel<WrappedLabel> passage(passage_size);
         const QImage first_shown = passage.picture(first);
         QCOMPARE(first_shown, as_qlabel_shows(first, passage_size));
 
@@ -128,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PassageLabelTest)
-#include "passage_label_test.moc"
+QTEST_MAIN(WrappedLabelTest)
+#include "wrapped_label_test.moc"

@@ -8,16 +8,17 @@
 #include <memory>
 #include <unordered_map>
 
-// A label for a long passage of plain text, wrapped at word boundaries and set at the top left.
-// It draws exactly what QLabel draws, but lays each text out and shapes it once: QLabel does it
-// again at every paint, which costs a reading window's repaint more than everything else.
-// Layouts are kept for each text shown since the font or size last changed, so a passage shown
-// again is drawn at once. Any other kind of label is left to QLabel.
-class PassageLabel : public QLabel {
+// A label whose plain text is wrapped at word boundaries and set at the top left, as every caption
+// and passage of the reading window is. It draws exactly what QLabel draws, but lays each text
+// out and shapes it once: QLabel does it again at every paint, which costs a repaint of the
+// reading window more than anything else. Layouts are kept for each text shown since the font or
+// size last changed, so a passage shown again is drawn at once. Any other kind of label is left
+// to QLabel.
+class WrappedLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit PassageLabel(QWidget* parent = nullptr);
+    explicit WrappedLabel(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "widgets/passage_label.h"
+#include "widgets/wrapped_label.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -13,21 +13,22 @@ namespace {
 constexpr std::size_t most_layouts_kept = 64;
 }
 
-PassageLabel::PassageLabel(QWidget* parent)
+WrappedLabel::WrappedLabel(QWidget* parent)
     : QLabel(parent)
 {
 }
 
 // What QLabel draws with its plain-text path, without a frame, indent, shortcut, tab or
 // right-to-left text, set at the top left and wrapped.
-bool PassageLabel::draws_itself() const
+bool WrappedLabel::draws_itself() const
 {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
     const QString& shown = text();
     const bool plain = textFormat() == Qt::PlainText
         || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
-    return plain && wordWrap() && isEnabled() && frameWidth() == 0 && indent() <= 0 && !buddy()
+    return plain && wordWrap() && isEnabled() && frameWidth() == 0 && indent() <= 0
+        && !(buddy() && shown.contains(u'&'))
         && (horizontal & ~(Qt::AlignLeft | Qt::AlignAbsolute)) == 0
         && (vertical == 0 || vertical == Qt::AlignTop)
         && (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) == 0 && !shown.isRightToLeft()
@@ -37,7 +38,7 @@ bool PassageLabel::draws_itself() const
 // The lines are broken and placed as QPainter::drawText places them for a label: wrapped to the
 // width, each line on a whole pixel below the one before and the font's leading, and no line
 // started below the label's bottom.
-const PassageLabel::Passage& PassageLabel::passage(const QString& text, const QRect& area)
+const WrappedLabel::Passage& WrappedLabel::passage(const QString& text, const QRect& area)
 {
     if (const auto kept = passages_.find(text); kept != passages_.end())
         return *kept->second;
@@ -79,7 +80,7 @@ const PassageLabel::Passage& PassageLabel::passage(const QString& text, const QR
     return *passages_.emplace(text, std::move(made)).first->second;
 }
 
-void PassageLabel::paintEvent(QPaintEvent* event)
+void WrappedLabel::paintEvent(QPaintEvent* event)
 {
     if (!draws_itself())
         return QLabel::paintEvent(event);
@@ -96,14 +97,14 @@ void PassageLabel::paintEvent(QPaintEvent* event)
         shown.layout.lineAt(line).draw(&painter, area.topLeft());
 }
 
-void PassageLabel::changeEvent(QEvent* event)
+void WrappedLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         passages_.clear();
     QLabel::changeEvent(event);
 }
 
-void PassageLabel::resizeEvent(QResizeEvent* event)
+void WrappedLabel::resizeEvent(QResizeEvent* event)
 {
     passages_.clear();
     QLabel::resizeEvent(event);
