@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QWidget>
 
 // A filled rounded rectangle drawn on the window behind the labels, outlined in the default line
@@ -20,5 +21,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRegion interior(const QRectF& outline, qreal radius) const;
+
     QColor fill_color_ { Qt::white };
+    QRegion interior_;
+    QSize interior_size_;
 };
