@@ -8,6 +8,7 @@
 #include "widgets/double_click_guard.h"
 #include "widgets/field_names.h"
 #include "widgets/rating_box.h"
+#include "widgets/rounded_shape.h"
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
@@ -146,11 +147,15 @@ void ReadingWindow::paintEvent(QPaintEvent* event)
     // Drawn at its own size from the corner; where it does not reach, or shows through, the black
     // background shows. Only what needs repainting is drawn, rectangle by rectangle: the painter
     // copies a plain rectangle of the picture far faster than it fills a many-sided region.
+    // Nothing is drawn where a shape, painted next, covers it.
+    QRegion exposed = event->region();
+    for (const RoundedShape* shape : { ui_.Shape1, ui_.Shape2, ui_.Shape3, ui_.Shape4, ui_.Shape5 })
+        exposed -= shape->covered_area().translated(shape->pos());
     QPainter painter(this);
     const QRegion black = background_.hasAlphaChannel()
         ? QRegion(rect())
         : QRegion(rect()).subtracted(QRegion(background_.rect()));
-    for (const QRect& area : event->region()) {
+    for (const QRect& area : exposed) {
         painter.setClipRect(area);
         for (const QRect& uncovered : black.intersected(area))
             painter.fillRect(uncovered, Qt::black);

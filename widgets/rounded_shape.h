@@ -17,13 +17,20 @@ public:
     QColor fill_color() const { return fill_color_; }
     void set_fill_color(const QColor& colour);
 
+    // The pixels the shape paints over entirely, in its own coordinates: what lies behind them
+    // need not be painted.
+    QRegion covered_area() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRegion interior(const QRectF& outline, qreal radius) const;
+    QRectF outline() const;
+    qreal corner_radius() const;
+    const QRegion& interior() const;
 
     QColor fill_color_ { Qt::white };
-    QRegion interior_;
-    QSize interior_size_;
+    // Made again when the size changes.
+    mutable QRegion interior_;
+    mutable QSize interior_size_;
 };

@@ -89,6 +89,46 @@ private slots:
             }
         }
     }
+
+    // What the shape says it covers, the window does not paint: the shape alone must set every
+    // pixel of it, whatever lies behind.
+    void covers_what_it_says_it_covers_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<bool>("covers");
+        QTest::newRow("a panel") << QSize(425, 553) << QColor(0, 0, 255) << true;
+        QTest::newRow("a flat band") << QSize(353, 49) << QColor(0, 0, 128) << true;
+        QTest::newRow("too small to have an inside") << QSize(8, 8) << QColor(0, 0, 255) << false;
+        QTest::newRow("a see-through fill") << QSize(425, 553) << QColor(0, 0, 255, 120) << false;
+    }
+    void covers_what_it_says_it_covers()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QColor, fill);
+        QFETCH(bool, covers);
+        RoundedShape shape;
+        shape.set_fill_color(fill);
+        shape.resize(size);
+        shape.show();
+        const QRegion covered = shape.covered_area();
+        QCOMPARE(!covered.isEmpty(), covers);
+        std::array<QImage, 2> shown;
+        for (const QColor behind : { QColor(255, 0, 255), QColor(0, 255, 0) }) {
+            QImage& image = shown[behind.green() ? 1 : 0];
+            image = QImage(size, QImage::Format_RGB32);
+            image.fill(behind);
+            shape.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        for (const QRect& area : covered) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (shown[0].pixel(x, y) != shown[1].pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("%1, %2 shows through").arg(x).arg(y)));
+                }
+            }
+        }
+    }
 };
 
 QTEST_MAIN(RoundedShapeTest)
