@@ -291,10 +291,16 @@ void ReadingWindow::submit_rating()
         return;
     const int level = int(checked - boxes.begin()) + 1;
     const TallyTexts counted = add_rating(tally_texts(), level);
+    // Only the fields whose text changes are set: a line edit lays its text out again at every
+    // setText, even hidden and with the same text.
     const auto fields = tally_fields();
-    fields[total_tally]->setText(counted[total_tally]);
+    const auto count = [&](int field) {
+        if (fields[field]->text() != counted[field])
+            fields[field]->setText(counted[field]);
+    };
+    count(total_tally);
     for (int field = 0; field < rating_level_count; ++field)
-        fields[field]->setText(counted[field]);
+        count(field);
     let_go_of_focus();
     show_entry_phase();
     // The next reading starts where the window opened.
