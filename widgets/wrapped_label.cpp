@@ -38,12 +38,16 @@ bool WrappedLabel::draws_itself() const
 // The lines are broken and placed as QPainter::drawText places them for a label: wrapped to the
 // width, each line on a whole pixel below the one before and the font's leading, and no line
 // started below the label's bottom.
-const WrappedLabel::Passage& WrappedLabel::passage(const QString& text, const QRect& area)
+const WrappedLabel::LaidOutText& WrappedLabel::laid_out(const QString& text, const QRect& area)
 {
-    if (const auto kept = passages_.find(text); kept != passages_.end())
+    if (area != laid_out_area_) {
+        layouts_.clear();
+        laid_out_area_ = area;
+    }
+    if (const auto kept = layouts_.find(text); kept != layouts_.end())
         return *kept->second;
-    if (passages_.size() >= most_layouts_kept)
-        passages_.clear();
+    if (layouts_.size() >= most_layouts_kept)
+        layouts_.clear();
 
     QString laid_out = text;
     for (QChar& character : laid_out) {
@@ -52,7 +56,7 @@ const WrappedLabel::Passage& WrappedLabel::passage(const QString& text, const QR
         else if (character == u'\r')
             character = u' ';
     }
-    auto made = std::make_unique<Passage>();
+    auto made = std::make_unique<LaidOutText>();
     QTextLayout& layout = made->layout;
     layout.setText(laid_out);
     layout.setFont(font());
@@ -77,7 +81,7 @@ const WrappedLabel::Passage& WrappedLabel::passage(const QString& text, const QR
     }
     layout.endLayout();
     made->overflows = height > area.height() || widest > area.width();
-    return *passages_.emplace(text, std::move(made)).first->second;
+    return *layouts_.emplace(text, std::move(made)).first->second;
 }
 
 void WrappedLabel::paintEvent(QPaintEvent* event)
@@ -89,7 +93,7 @@ void WrappedLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty())
         return;
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Passage& shown = passage(text(), area);
+    const LaidOutText& shown = laid_out(text(), area);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     if (shown.overflows)
         painter.setClipRect(area, Qt::IntersectClip);
@@ -100,12 +104,6 @@ void WrappedLabel::paintEvent(QPaintEvent* event)
 void WrappedLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        passages_.clear();
+        layouts_.clear();
     QLabel::changeEvent(event);
-}
-
-void WrappedLabel::resizeEvent(QResizeEvent* event)
-{
-    passages_.clear();
-    QLabel::resizeEvent(event);
 }

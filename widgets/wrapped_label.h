@@ -12,8 +12,8 @@
 // and passage of the reading window is. It draws exactly what QLabel draws, but lays each text
 // out and shapes it once: QLabel does it again at every paint, which costs a repaint of the
 // reading window more than anything else. Layouts are kept for each text shown since the font or
-// size last changed, so a passage shown again is drawn at once. Any other kind of label is left
-// to QLabel.
+// the space inside the label last changed, so a passage shown again is drawn at once. Any other
+// kind of label is left to QLabel.
 class WrappedLabel : public QLabel {
     Q_OBJECT
 
@@ -23,16 +23,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Passage {
+    struct LaidOutText {
         QTextLayout layout;
-        bool overflows = false; // taller than the label: clipped to it
+        bool overflows = false; // larger than the label: clipped to it
     };
 
     bool draws_itself() const;
-    const Passage& passage(const QString& text, const QRect& area);
+    const LaidOutText& laid_out(const QString& text, const QRect& area);
 
-    std::unordered_map<QString, std::unique_ptr<Passage>> passages_;
+    // The layouts of the texts shown, for the font and the space they were laid out in.
+    std::unordered_map<QString, std::unique_ptr<LaidOutText>> layouts_;
+    QRect laid_out_area_;
 };

@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(caption.picture(text), reference.picture(text));
     }
 
-    // The layouts kept for the texts already shown must follow every change of text, font and
-    // size: each picture is QLabel's for the label as it is now.
+    // The layouts kept for the texts already shown must follow every change of text, font, size
+    // and margin: each picture is QLabel's for the label as it is now.
     void follows_each_change()
     {
         const QString first = expression_passages[2].toString();
@@ -144,6 +144,11 @@ private slots:
         passage.panel.resize(narrower);
         passage.label->resize(narrower);
         QCOMPARE(passage.picture(), as_qlabel_shows(first, narrower));
+
+        passage.label->setMargin(40);
+        Panel<QLabel> with_margin(narrower);
+        with_margin.label->setMargin(40);
+        QCOMPARE(passage.picture(), with_margin.picture(first));
     }
 };
 
