@@ -93,6 +93,8 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     std::future<QImage> background = start_reading_background(program_folder_);
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // paintEvent covers every pixel, so Qt need not fill what it repaints with the palette first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     move(0, 0);
 
     fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));
@@ -133,13 +135,6 @@ TallyTexts ReadingWindow::tally_texts() const
 void ReadingWindow::set_seed_source(ProfileGenerator::SeedSource seed_source)
 {
     generator_ = ProfileGenerator(std::move(seed_source));
-}
-
-void ReadingWindow::showEvent(QShowEvent* event)
-{
-    // paintEvent covers every pixel, so Qt need not fill what it repaints with the palette first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    QWidget::showEvent(event);
 }
 
 void ReadingWindow::paintEvent(QPaintEvent* event)

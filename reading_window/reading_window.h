@@ -34,7 +34,6 @@ public:
     void set_seed_source(ProfileGenerator::SeedSource seed_source);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
