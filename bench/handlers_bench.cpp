@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QPointer>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 

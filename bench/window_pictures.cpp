@@ -6,7 +6,7 @@
 // Readings are replayed from fixed seeds, through every phase, with every passage shown at least
 // once. Each step is taken twice: as the window system holds it after the window repainted only
 // what changed ("-screen"), and repainted whole by QWidget::grab ("-grab"). Run it offscreen.
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 #include "support/window_driver.h"
 
 #include <QDir>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "reading_window/reading_window.h"
+#include "ui_reading_window.h"
 
 #include "pictures/picture_file.h"
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 #include "reading_window/skip_taskbar.h"
 #include "statistics_window/open_statistics.h"
 #include "widgets/double_click_guard.h"
@@ -88,26 +89,27 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint)
+    , ui_(std::make_unique<Ui::ReadingWindow>())
     , program_folder_(std::move(program_folder))
 {
     std::future<QImage> background = start_reading_background(program_folder_);
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // paintEvent covers every pixel, so Qt need not fill what it repaints with the palette first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(0, 0);
 
-    fill_list(ui_.Combo1, signs | std::views::transform(&Sign::name));
-    fill_list(ui_.Combo2, signs | std::views::transform(&Sign::name));
-    fill_list(ui_.Combo3, decans);
+    fill_list(ui_->Combo1, signs | std::views::transform(&Sign::name));
+    fill_list(ui_->Combo2, signs | std::views::transform(&Sign::name));
+    fill_list(ui_->Combo3, decans);
     name_combo_box_fields(*this);
 
-    connect(ui_.Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
-    connect(ui_.Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
+    connect(ui_->Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
+    connect(ui_->Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
     // The rating's "Valider" gives way to this one at the same place: the second click of a double
     // click on it must not start an unrequested reading.
-    ignore_double_clicks(*ui_.Command1);
-    open_statistics_on_click(*ui_.Label30,
+    ignore_double_clicks(*ui_->Command1);
+    open_statistics_on_click(*ui_->Label30,
         [window = QPointer<const ReadingWindow>(this)]() -> std::optional<TallyTexts> {
             if (!window)
                 return std::nullopt;
@@ -118,9 +120,9 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
         connect(boxes[level - 1], &QCheckBox::clicked, this,
             [this, level] { on_rating_box_click(level); });
 
-    background_ = load_window_media(program_folder_, *ui_.ShockwaveCtl1, std::move(background));
+    background_ = load_window_media(program_folder_, *ui_->ShockwaveCtl1, std::move(background));
     keep_out_of_taskbar(*this);
-    ui_.Command1->setFocus();
+    ui_->Command1->setFocus();
 }
 
 ReadingWindow::~ReadingWindow() = default;
@@ -144,7 +146,7 @@ void ReadingWindow::paintEvent(QPaintEvent* event)
     // copies a plain rectangle of the picture far faster than it fills a many-sided region.
     // Nothing is drawn where a shape, painted next, covers it.
     QRegion exposed = event->region();
-    for (const RoundedShape* shape : { ui_.Shape1, ui_.Shape2, ui_.Shape3, ui_.Shape4, ui_.Shape5 })
+    for (const RoundedShape* shape : { ui_->Shape1, ui_->Shape2, ui_->Shape3, ui_->Shape4, ui_->Shape5 })
         exposed -= shape->covered_area().translated(shape->pos());
     QPainter painter(this);
     const QRegion black = background_.hasAlphaChannel()
@@ -163,10 +165,10 @@ void ReadingWindow::keyPressEvent(QKeyEvent* event)
     // Return in a combo box whose list is closed reaches the window: like a form's default
     // button, "Valider" takes it. With the list open, the list takes it and picks the item.
     const bool in_entry_field
-        = ui_.Combo1->hasFocus() || ui_.Combo2->hasFocus() || ui_.Combo3->hasFocus();
+        = ui_->Combo1->hasFocus() || ui_->Combo2->hasFocus() || ui_->Combo3->hasFocus();
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && in_entry_field
-        && ui_.Command1->isVisible()) {
-        ui_.Command1->click();
+        && ui_->Command1->isVisible()) {
+        ui_->Command1->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -176,31 +178,31 @@ void ReadingWindow::submit_birth_data()
 {
     generator_.reseed();
     const auto next_uniform = [this] { return generator_.next_uniform(); };
-    ui_.Label7->setText(expression_passages[draw_profile(next_uniform)].toString());
-    ui_.Label14->setText(intime_passages[draw_profile(next_uniform)].toString());
-    ui_.Label15->setText(realisation_passages[draw_profile(next_uniform)].toString());
+    ui_->Label7->setText(expression_passages[draw_profile(next_uniform)].toString());
+    ui_->Label14->setText(intime_passages[draw_profile(next_uniform)].toString());
+    ui_->Label15->setText(realisation_passages[draw_profile(next_uniform)].toString());
     echo_birth_data();
     name_sign_picture();
     let_go_of_focus();
     show_rating_phase();
-    ui_.Check1->setFocus();
+    ui_->Check1->setFocus();
 }
 
 void ReadingWindow::echo_birth_data()
 {
     // The typed texts are only compared with the tables; a path is only ever built from a table
     // row.
-    if (const Sign* sign = find_sign(ui_.Combo1->currentText())) {
+    if (const Sign* sign = find_sign(ui_->Combo1->currentText())) {
         show_sign_picture(*sign);
-        ui_.Label3->setText(sign->name.toString());
+        ui_->Label3->setText(sign->name.toString());
     } else {
         // No picture rather than the last sign's picture beside an empty caption.
         clear_sign_picture();
     }
-    if (const QStringView decan = find_decan(ui_.Combo3->currentText()); !decan.isEmpty())
-        ui_.Label4->setText(decan.toString());
-    if (const Sign* ascendant = find_sign(ui_.Combo2->currentText()))
-        ui_.Label5->setText(ascendant->ascendant_caption.toString());
+    if (const QStringView decan = find_decan(ui_->Combo3->currentText()); !decan.isEmpty())
+        ui_->Label4->setText(decan.toString());
+    if (const Sign* ascendant = find_sign(ui_->Combo2->currentText()))
+        ui_->Label5->setText(ascendant->ascendant_caption.toString());
 }
 
 void ReadingWindow::show_sign_picture(const Sign& sign)
@@ -212,16 +214,16 @@ void ReadingWindow::show_sign_picture(const Sign& sign)
     const QImage picture = read_picture(path, "sign picture", largest_sign_picture);
     if (picture.isNull())
         return clear_sign_picture();
-    ui_.Image1->setPixmap(QPixmap::fromImage(picture));
-    ui_.Image1->resize(picture.size());
+    ui_->Image1->setPixmap(QPixmap::fromImage(picture));
+    ui_->Image1->resize(picture.size());
 }
 
-void ReadingWindow::clear_sign_picture() { ui_.Image1->clear(); }
+void ReadingWindow::clear_sign_picture() { ui_->Image1->clear(); }
 
 void ReadingWindow::name_sign_picture()
 {
-    const bool shown = !ui_.Image1->pixmap().isNull();
-    ui_.Image1->setAccessibleName(shown ? sign_picture_name.arg(ui_.Label3->text()) : QString());
+    const bool shown = !ui_->Image1->pixmap().isNull();
+    ui_->Image1->setAccessibleName(shown ? sign_picture_name.arg(ui_->Label3->text()) : QString());
 }
 
 void ReadingWindow::let_go_of_focus()
@@ -238,12 +240,12 @@ void ReadingWindow::show_rating_phase()
         const MouseHeld held(*this);
         set_shown(rating_elements(), true);
         set_shown(entry_elements(), false);
-        ui_.Command1->hide();
+        ui_->Command1->hide();
     }
     // Shown once the mouse is free: the button that takes the place of the one just clicked gets
     // the pointer's enter event, as it would without the hold.
-    ui_.Command2->show();
-    ui_.Label6->setText(rating_title);
+    ui_->Command2->show();
+    ui_->Label6->setText(rating_title);
 }
 
 void ReadingWindow::show_entry_phase()
@@ -252,16 +254,16 @@ void ReadingWindow::show_entry_phase()
         const MouseHeld held(*this);
         set_shown(entry_elements(), true);
         set_shown(rating_elements(), false);
-        ui_.Command2->hide();
+        ui_->Command2->hide();
     }
-    ui_.Command1->show();
-    ui_.Label6->setText(entry_title);
+    ui_->Command1->show();
+    ui_->Label6->setText(entry_title);
     // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
     // it.
     for (QLabel* caption :
-        std::initializer_list<QLabel*> { ui_.Label7, ui_.Label3, ui_.Label4, ui_.Label5 })
+        std::initializer_list<QLabel*> { ui_->Label7, ui_->Label3, ui_->Label4, ui_->Label5 })
         caption->clear();
-    for (QComboBox* combo : { ui_.Combo1, ui_.Combo2, ui_.Combo3 })
+    for (QComboBox* combo : { ui_->Combo1, ui_->Combo2, ui_->Combo3 })
         combo->setEditText(unknown_entry);
     for (RatingBox* box : rating_boxes())
         box->clear();
@@ -299,28 +301,28 @@ void ReadingWindow::submit_rating()
     let_go_of_focus();
     show_entry_phase();
     // The next reading starts where the window opened.
-    ui_.Command1->setFocus();
+    ui_->Command1->setFocus();
 }
 
 std::array<QWidget*, 7> ReadingWindow::entry_elements() const
 {
-    return { ui_.Label11, ui_.Label12, ui_.Label13, ui_.Combo1, ui_.Combo2, ui_.Combo3,
-        ui_.Label20 };
+    return { ui_->Label11, ui_->Label12, ui_->Label13, ui_->Combo1, ui_->Combo2, ui_->Combo3,
+        ui_->Label20 };
 }
 
 std::array<QWidget*, 17> ReadingWindow::rating_elements() const
 {
-    return { ui_.Image1, ui_.Label14, ui_.Label15, ui_.Label16, ui_.Label17, ui_.Label18,
-        ui_.Label24, ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5, ui_.Label25,
-        ui_.Label26, ui_.Label27, ui_.Label28, ui_.Label29 };
+    return { ui_->Image1, ui_->Label14, ui_->Label15, ui_->Label16, ui_->Label17, ui_->Label18,
+        ui_->Label24, ui_->Check1, ui_->Check2, ui_->Check3, ui_->Check4, ui_->Check5, ui_->Label25,
+        ui_->Label26, ui_->Label27, ui_->Label28, ui_->Label29 };
 }
 
 std::array<RatingBox*, rating_level_count> ReadingWindow::rating_boxes() const
 {
-    return { ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4, ui_.Check5 };
+    return { ui_->Check1, ui_->Check2, ui_->Check3, ui_->Check4, ui_->Check5 };
 }
 
 std::array<QLineEdit*, rating_level_count + 1> ReadingWindow::tally_fields() const
 {
-    return { ui_.Text6, ui_.Text7, ui_.Text8, ui_.Text9, ui_.Text10, ui_.Text11 };
+    return { ui_->Text6, ui_->Text7, ui_->Text8, ui_->Text9, ui_->Text10, ui_->Text11 };
 }

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "horoscope/profile_draw.h"
 #include "pictures/program_folder.h"
-#include "reading_window/profile_draw.h"
 #include "tallies/tallies.h"
-#include "ui_reading_window.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class QLineEdit;
 class RatingBox;
 struct Sign;
+
+namespace Ui {
+class ReadingWindow;
+}
 
 // The program's start window (form `orvel`): the birth-data entry, the reading, the rating and
 // the tallies. It is always in one of two phases: entry (choose sign, ascendant and decan) or
@@ -55,7 +60,7 @@ private:
     std::array<RatingBox*, rating_level_count> rating_boxes() const;
     std::array<QLineEdit*, rating_level_count + 1> tally_fields() const;
 
-    Ui::ReadingWindow ui_;
+    std::unique_ptr<Ui::ReadingWindow> ui_;
     QString program_folder_;
     ProfileGenerator generator_;
     QPixmap background_;

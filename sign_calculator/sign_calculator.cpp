@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sign_calculator/sign_calculator.h"
+#include "ui_sign_calculator.h"
 
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
@@ -32,34 +33,37 @@ constexpr qsizetype offered_places = 50;
 
 SignCalculator::SignCalculator(QWidget* parent)
     : QWidget(parent)
+    , ui_(std::make_unique<Ui::SignCalculator>())
 {
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     // The panel's blue shows through: nothing here paints a background of its own.
     setAutoFillBackground(false);
     // Day and month names, and Monday first, in the calendar that drops down from the date.
     setLocale(QLocale(QLocale::French, QLocale::France));
 
-    for (QWidget* caption : std::initializer_list<QWidget*> { ui_.birth_date_label,
-             ui_.birth_time_label, ui_.time_unknown, ui_.birth_place_label, ui_.result_sign_label,
-             ui_.result_decan_label, ui_.result_ascendant_label, ui_.result_sign, ui_.result_decan,
-             ui_.result_ascendant, ui_.result_note }) {
+    for (QWidget* caption : std::initializer_list<QWidget*> { ui_->birth_date_label,
+             ui_->birth_time_label, ui_->time_unknown, ui_->birth_place_label, ui_->result_sign_label,
+             ui_->result_decan_label, ui_->result_ascendant_label, ui_->result_sign, ui_->result_decan,
+             ui_->result_ascendant, ui_->result_note }) {
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(palette);
     }
 
     offer_places();
-    connect(ui_.birth_date_calendar, &QToolButton::clicked, this, &SignCalculator::show_calendar);
-    ui_.birth_date->installEventFilter(this);
-    ui_.birth_time->installEventFilter(this);
+    connect(ui_->birth_date_calendar, &QToolButton::clicked, this, &SignCalculator::show_calendar);
+    ui_->birth_date->installEventFilter(this);
+    ui_->birth_time->installEventFilter(this);
 
-    connect(ui_.birth_date, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
-    connect(ui_.birth_time, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
-    connect(ui_.time_unknown, &QCheckBox::toggled, this, &SignCalculator::show_reading);
-    connect(ui_.birth_place, &QComboBox::editTextChanged, this, &SignCalculator::show_reading);
+    connect(ui_->birth_date, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
+    connect(ui_->birth_time, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
+    connect(ui_->time_unknown, &QCheckBox::toggled, this, &SignCalculator::show_reading);
+    connect(ui_->birth_place, &QComboBox::editTextChanged, this, &SignCalculator::show_reading);
     leave_room_for_accents();
     show_reading();
 }
+
+SignCalculator::~SignCalculator() = default;
 
 void SignCalculator::changeEvent(QEvent* event)
 {
@@ -72,15 +76,15 @@ void SignCalculator::leave_room_for_accents()
 {
     // A label draws its first line from the font's ascent, which in some faces (Lato among them)
     // leaves the accent of a capital, as in "À Paris", above the label's top edge, cut off.
-    const QFontMetrics metrics(ui_.result_note->font());
+    const QFontMetrics metrics(ui_->result_note->font());
     const int overshoot
         = -metrics.tightBoundingRect(QStringLiteral("ÀÂÉÈÊÎÔÛÇ")).top() - metrics.ascent();
-    ui_.result_note->setContentsMargins(0, std::max(0, overshoot), 0, 0);
+    ui_->result_note->setContentsMargins(0, std::max(0, overshoot), 0, 0);
 }
 
 bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_.birth_place || watched == ui_.birth_place->lineEdit()) {
+    if (watched == ui_->birth_place || watched == ui_->birth_place->lineEdit()) {
         // The world's cities take a good tenth of a second to read: read them as the user
         // comes to the field, before the first keystroke, rather than at start-up.
         if (event->type() == QEvent::FocusIn) {
@@ -91,7 +95,7 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (watched != ui_.birth_date && watched != ui_.birth_time)
+    if (watched != ui_->birth_date && watched != ui_->birth_time)
         return QWidget::eventFilter(watched, event);
     auto* field = static_cast<QLineEdit*>(watched);
     // A click into the field selects its text, so that what is typed next replaces it wherever
@@ -108,7 +112,7 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
     // F4 and Alt+Down drop the calendar down, as from a date field of the platform.
-    if (watched == ui_.birth_date
+    if (watched == ui_->birth_date
         && (key->key() == Qt::Key_F4
             || (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)))) {
         show_calendar();
@@ -132,11 +136,11 @@ void SignCalculator::offer_places()
         names.append(place->name.toString());
     // Every name takes one line in the same face: the list measures the first and not each of
     // them when it is laid out, which happens at start-up, as the window's font reaches it.
-    if (auto* list = qobject_cast<QListView*>(ui_.birth_place->view()))
+    if (auto* list = qobject_cast<QListView*>(ui_->birth_place->view()))
         list->setUniformItemSizes(true);
-    ui_.birth_place->addItems(names);
-    ui_.birth_place->setCurrentIndex(-1);
-    QLineEdit* place_text = ui_.birth_place->lineEdit();
+    ui_->birth_place->addItems(names);
+    ui_->birth_place->setCurrentIndex(-1);
+    QLineEdit* place_text = ui_->birth_place->lineEdit();
     place_text->setPlaceholderText(QStringLiteral("Ville de naissance"));
 
     // The list drops down names that contain what is typed, accents or not, from the curated list
@@ -145,12 +149,12 @@ void SignCalculator::offer_places()
     place_suggestions_ = new QStringListModel(this);
     auto* completer = new QCompleter(place_suggestions_, place_text);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setMaxVisibleItems(ui_.birth_place->maxVisibleItems());
+    completer->setMaxVisibleItems(ui_->birth_place->maxVisibleItems());
     // On the line itself, not through the combo box: the combo box would look a chosen name up
     // among its own items, where the world's cities are not.
     place_text->setCompleter(completer);
     connect(place_text, &QLineEdit::textEdited, this, &SignCalculator::suggest_places);
-    ui_.birth_place->installEventFilter(this);
+    ui_->birth_place->installEventFilter(this);
     place_text->installEventFilter(this);
 }
 
@@ -160,7 +164,7 @@ QMenu& SignCalculator::calendar_menu()
     // icons, its month menu and today's date, is the panel's costliest part to build.
     if (calendar_menu_)
         return *calendar_menu_;
-    calendar_menu_ = new QMenu(ui_.birth_date_calendar);
+    calendar_menu_ = new QMenu(ui_->birth_date_calendar);
     calendar_ = new QCalendarWidget(calendar_menu_);
     calendar_->setObjectName(QStringLiteral("birth_date_calendar_grid"));
     calendar_->setAccessibleName(QStringLiteral("Calendrier de la date de naissance"));
@@ -181,7 +185,7 @@ QMenu& SignCalculator::calendar_menu()
 void SignCalculator::suggest_places(const QString& typed)
 {
     place_suggestions_->setStringList(place_suggestions(typed, offered_places));
-    QCompleter* completer = ui_.birth_place->lineEdit()->completer();
+    QCompleter* completer = ui_->birth_place->lineEdit()->completer();
     if (place_suggestions_->rowCount() == 0)
         completer->popup()->hide();
     else
@@ -190,12 +194,12 @@ void SignCalculator::suggest_places(const QString& typed)
 
 void SignCalculator::show_calendar()
 {
-    calendar_menu().popup(ui_.birth_date->mapToGlobal(QPoint(0, ui_.birth_date->height())));
+    calendar_menu().popup(ui_->birth_date->mapToGlobal(QPoint(0, ui_->birth_date->height())));
 }
 
 void SignCalculator::open_calendar_at_typed_date()
 {
-    const TypedDate typed = read_typed_date(ui_.birth_date->text());
+    const TypedDate typed = read_typed_date(ui_->birth_date->text());
     calendar_->setSelectedDate(
         typed.status == TypedStatus::complete ? typed.date : QDate(1990, 1, 1));
     calendar_->setFocus();
@@ -203,14 +207,14 @@ void SignCalculator::open_calendar_at_typed_date()
 
 void SignCalculator::take_calendar_date(QDate date)
 {
-    ui_.birth_date->setText(date_text(date));
+    ui_->birth_date->setText(date_text(date));
     calendar_menu_->hide();
-    ui_.birth_date->setFocus();
+    ui_->birth_date->setFocus();
 }
 
 void SignCalculator::step_field(QLineEdit* field, int steps)
 {
-    const std::optional<SteppedText> stepped = field == ui_.birth_date
+    const std::optional<SteppedText> stepped = field == ui_->birth_date
         ? step_typed_date(field->text(), field->cursorPosition(), steps)
         : step_typed_time(field->text(), field->cursorPosition(), steps);
     if (!stepped)
@@ -221,33 +225,33 @@ void SignCalculator::step_field(QLineEdit* field, int steps)
 
 void SignCalculator::show_reading()
 {
-    const bool time_known = !ui_.time_unknown->isChecked();
-    ui_.birth_time->setEnabled(time_known);
+    const bool time_known = !ui_->time_unknown->isChecked();
+    ui_->birth_time->setEnabled(time_known);
 
     // Nothing is computed from a date or time other than the one on screen.
-    const TypedDate date = read_typed_date(ui_.birth_date->text());
+    const TypedDate date = read_typed_date(ui_->birth_date->text());
     if (date.status != TypedStatus::complete)
         return show_refusal(typed_date_problem(date.status));
     std::optional<QTime> time;
     if (time_known) {
-        const TypedTime typed = read_typed_time(ui_.birth_time->text());
+        const TypedTime typed = read_typed_time(ui_->birth_time->text());
         if (typed.status != TypedStatus::complete)
             return show_refusal(typed_time_problem(typed.status));
         time = typed.time;
     }
 
-    const SignReading reading = calculate_sign(date.date, time, ui_.birth_place->currentText());
-    ui_.result_sign->setText(reading.sign.isEmpty() ? nothing_to_show : reading.sign);
-    ui_.result_decan->setText(reading.decan.isEmpty() ? nothing_to_show : reading.decan);
-    ui_.result_ascendant->setText(
+    const SignReading reading = calculate_sign(date.date, time, ui_->birth_place->currentText());
+    ui_->result_sign->setText(reading.sign.isEmpty() ? nothing_to_show : reading.sign);
+    ui_->result_decan->setText(reading.decan.isEmpty() ? nothing_to_show : reading.decan);
+    ui_->result_ascendant->setText(
         reading.ascendant.isEmpty() ? nothing_to_show : reading.ascendant);
-    ui_.result_note->setText(reading.note);
+    ui_->result_note->setText(reading.note);
 }
 
 void SignCalculator::show_refusal(const QString& note)
 {
-    ui_.result_sign->setText(nothing_to_show);
-    ui_.result_decan->setText(nothing_to_show);
-    ui_.result_ascendant->setText(nothing_to_show);
-    ui_.result_note->setText(note);
+    ui_->result_sign->setText(nothing_to_show);
+    ui_->result_decan->setText(nothing_to_show);
+    ui_->result_ascendant->setText(nothing_to_show);
+    ui_->result_note->setText(note);
 }

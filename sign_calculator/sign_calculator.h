@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui_sign_calculator.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QCalendarWidget;
 class QLineEdit;
 class QMenu;
 class QStringListModel;
+
+namespace Ui {
+class SignCalculator;
+}
 
 // The sign calculator shown in the reading window's calculator panel: date, time and place of
 // birth in, sign, decan and ascendant out, recomputed at every change of a field. It sits on the
@@ -23,6 +28,7 @@ class SignCalculator : public QWidget {
 
 public:
     explicit SignCalculator(QWidget* parent = nullptr);
+    ~SignCalculator() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +46,7 @@ private:
     void show_refusal(const QString& note);
     void leave_room_for_accents();
 
-    Ui::SignCalculator ui_;
+    std::unique_ptr<Ui::SignCalculator> ui_;
     // Built when it first drops down.
     QMenu* calendar_menu_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "statistics_window/statistics_window.h"
+#include "ui_statistics_window.h"
 
 #include <QShortcut>
 
 StatisticsWindow::StatisticsWindow(TallyReader read_tallies)
-    : read_tallies_(std::move(read_tallies))
+    : ui_(std::make_unique<Ui::Statistiques>())
+    , read_tallies_(std::move(read_tallies))
 {
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui_.Command1, &QPushButton::clicked, this, &StatisticsWindow::close_statistics);
+    connect(ui_->Command1, &QPushButton::clicked, this, &StatisticsWindow::close_statistics);
     // Escape closes it, as it closes a dialog.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
         &StatisticsWindow::close_statistics);
-    ui_.Command1->setFocus();
+    ui_->Command1->setFocus();
 }
+
+StatisticsWindow::~StatisticsWindow() = default;
 
 bool StatisticsWindow::event(QEvent* event)
 {
@@ -27,8 +31,8 @@ void StatisticsWindow::refresh_statistics()
     const std::optional<TallyTexts> tallies = read_tallies_();
     if (!tallies)
         return;
-    ui_.Text1->setText((*tallies)[total_tally]);
-    const std::array level_fields { ui_.Text2, ui_.Text3, ui_.Text4, ui_.Text5, ui_.Text6 };
+    ui_->Text1->setText((*tallies)[total_tally]);
+    const std::array level_fields { ui_->Text2, ui_->Text3, ui_->Text4, ui_->Text5, ui_->Text6 };
     for (int level = 0; level < rating_level_count; ++level)
         level_fields[level]->setText((*tallies)[level]);
 }

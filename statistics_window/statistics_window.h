@@ -2,9 +2,14 @@
 #pragma once
 
 #include "tallies/tallies.h"
-#include "ui_statistics_window.h"
 
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Statistiques;
+}
 
 // The `Statistiques` window: a copy of the tallies, taken each time it becomes the active window
 // through `read_tallies`. It owns nothing else, and outlives the reading window if the user closes
@@ -14,6 +19,7 @@ class StatisticsWindow : public QWidget {
 
 public:
     explicit StatisticsWindow(TallyReader read_tallies);
+    ~StatisticsWindow() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -22,6 +28,6 @@ private:
     void refresh_statistics();
     void close_statistics();
 
-    Ui::Statistiques ui_;
+    std::unique_ptr<Ui::Statistiques> ui_;
     TallyReader read_tallies_;
 };

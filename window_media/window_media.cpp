@@ -2,7 +2,7 @@
 #include "window_media/window_media.h"
 
 #include "pictures/picture_file.h"
-#include "window_media/movie_player.h"
+#include "window_media/calculator_host.h"
 
 #include <QDir>
 
@@ -19,7 +19,7 @@ std::future<QImage> start_reading_background(const QString& program_folder)
 }
 
 QPixmap load_window_media(
-    const QString& program_folder, MoviePlayer& player, std::future<QImage> background)
+    const QString& program_folder, CalculatorHost& player, std::future<QImage> background)
 {
     if (program_folder.isEmpty())
         return {};

@@ -8,7 +8,7 @@
 
 #include <future>
 
-class MoviePlayer;
+class CalculatorHost;
 
 inline constexpr QStringView background_picture_file = u"zizav-edaviz-uduziz4.jpg";
 inline constexpr QStringView calculator_movie_file = u"voridazidu2.dcr";
@@ -27,4 +27,4 @@ std::future<QImage> start_reading_background(const QString& program_folder);
 // names the file and the reason. An empty `program_folder` (one that could not be named) gives
 // neither a movie nor a picture.
 QPixmap load_window_media(
-    const QString& program_folder, MoviePlayer& player, std::future<QImage> background);
+    const QString& program_folder, CalculatorHost& player, std::future<QImage> background);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QFocusFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 #include "reading_window/reading_window.h"
 #include "support/window_driver.h"
 #include "support/window_elements.h"

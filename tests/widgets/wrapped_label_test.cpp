@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 #include "startup/startup.h"
 #include "widgets/wrapped_label.h"
 

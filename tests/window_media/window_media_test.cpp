@@ -3,7 +3,7 @@
 #include "support/picture_bytes.h"
 #include "support/window_driver.h"
 #include "tallies/tallies.h"
-#include "window_media/movie_player.h"
+#include "window_media/calculator_host.h"
 #include "window_media/window_media.h"
 
 #include <QComboBox>
@@ -219,7 +219,7 @@ private slots:
         open_reading_window();
         verify_margins_show(QImage());
         verify_panels_drawn();
-        QCOMPARE(element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source(),
+        QCOMPARE(element<CalculatorHost>(*reading_, "ShockwaveCtl1")->movie_source(),
             folder_->file(calculator_movie_file.toString()));
         make_a_reading();
         verify_margins_show(QImage());
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(reading_));
         verify_margins_show(QImage());
         verify_panels_drawn();
-        QCOMPARE(element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source(), QString());
+        QCOMPARE(element<CalculatorHost>(*reading_, "ShockwaveCtl1")->movie_source(), QString());
         make_a_reading();
         QVERIFY(element<QLabel>(*reading_, "Image1")->pixmap().isNull());
     }
@@ -250,7 +250,7 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression(".*"));
         open_reading_window();
-        const QString source = element<MoviePlayer>(*reading_, "ShockwaveCtl1")->movie_source();
+        const QString source = element<CalculatorHost>(*reading_, "ShockwaveCtl1")->movie_source();
         QCOMPARE(source, QDir(folder_->path()).filePath("voridazidu2.dcr"));
         QVERIFY(QFileInfo(source).isAbsolute());
         QVERIFY(!QFileInfo::exists(source));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/passages.h"
-#include "reading_window/profile_draw.h"
+#include "horoscope/passages.h"
+#include "horoscope/profile_draw.h"
 
 #include <QTest>
 

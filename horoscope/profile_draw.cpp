@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/profile_draw.h"
+#include "horoscope/profile_draw.h"
 
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 
 #include <chrono>
 #include <cmath>

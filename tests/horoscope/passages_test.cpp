@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 
 #include <QRegularExpression>
 #include <QTest>

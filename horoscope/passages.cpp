@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reading_window/passages.h"
+#include "horoscope/passages.h"
 
 // How the user comes across to others.
 const PassageTable expression_passages { {

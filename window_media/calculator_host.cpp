@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window_media/movie_player.h"
+#include "window_media/calculator_host.h"
 
 #include "sign_calculator/sign_calculator.h"
 
-MoviePlayer::MoviePlayer(QWidget* parent)
+CalculatorHost::CalculatorHost(QWidget* parent)
     : QWidget(parent)
 {
     // What the movie would have shown: the calculator, filling the player's area.
