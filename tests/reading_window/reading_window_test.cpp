@@ -82,7 +82,8 @@ class ReadingWindowTest : public QObject, WindowFixture {
             if (focus == first)
                 return names;
             QWidget* panel = element(*reading_, "ShockwaveCtl1");
-            names << (panel->isAncestorOf(focus) ? QStringLiteral("panel") : focus->objectName());
+            names << (panel->isAncestorOf(focus) ? QStringLiteral("panel:") + focus->objectName()
+                                                 : focus->objectName());
         }
         return names << "(no cycle)";
     }
@@ -288,19 +289,22 @@ private slots:
         QVERIFY(shows_picture(window));
     }
 
-    // The calculator panel comes last in both phases.
+    // The calculator panel comes last in both phases; its « Reporter » button, last of the panel,
+    // is passed over while the rating phase disables it.
     void focus_order()
     {
         open_window();
         const QStringList entry = focus_cycle("Command1");
         QCOMPARE(entry.mid(0, 4), QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
-        QVERIFY(entry.size() > 4);
-        QCOMPARE(entry.mid(4), QStringList(entry.size() - 4, "panel"));
+        QVERIFY(entry.size() > 5);
+        for (const QString& name : entry.mid(4))
+            QVERIFY2(name.startsWith(u"panel:"), qPrintable(name));
+        QCOMPARE(entry.last(), "panel:hand_over");
         submit();
         const QStringList rating = focus_cycle("Check1");
         QCOMPARE(rating.mid(0, 6),
             QStringList({ "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" }));
-        QCOMPARE(rating.mid(6), entry.mid(4));
+        QCOMPARE(rating.mid(6), entry.mid(4, entry.size() - 5));
     }
 
     void echo_data()
