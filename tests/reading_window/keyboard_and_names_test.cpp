@@ -255,33 +255,43 @@ private slots:
         QVERIFY(reading_);
     }
 
-    // Return in a combo box with its list closed presses "Valider"; with the list open it picks
-    // the item and the window stays in the entry phase.
+    // Return, or Enter on the keypad, in a combo box with its list closed presses "Valider"; with
+    // the list open it picks the item and the window stays in the entry phase.
     void return_in_a_combo_box_data()
     {
         QTest::addColumn<QString>("combo");
-        QTest::newRow("Combo1") << "Combo1";
-        QTest::newRow("Combo2") << "Combo2";
-        QTest::newRow("Combo3") << "Combo3";
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* combo : { "Combo1", "Combo2", "Combo3" }) {
+            QTest::addRow("%s, Return", combo)
+                << combo << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", combo)
+                << combo << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
     }
 
     void return_in_a_combo_box()
     {
         QFETCH(QString, combo);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&](QWidget* target) {
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
         open_reading_window();
         QComboBox* box = element<QComboBox>(*reading_, qPrintable(combo));
         box->setFocus();
         box->showPopup();
         QTRY_VERIFY(box->view()->isVisible());
         QTest::keyClick(box->view(), Qt::Key_Down);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        press(box->view());
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), box->itemText(box->currentIndex()));
         QVERIFY(box->currentIndex() >= 0);
         QVERIFY(at("Command1")->isVisible());
         QCOMPARE(QApplication::focusWidget(), box);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        press(QApplication::focusWidget());
         QVERIFY(at("Command2")->isVisible());
         QVERIFY(!element<QLabel>(*reading_, "Label7")->text().isEmpty());
     }
