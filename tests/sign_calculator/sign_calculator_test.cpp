@@ -571,23 +571,30 @@ void SignCalculatorTest::hands_over_a_single_result_data()
     QTest::addColumn<QString>("place");
     // Empty when the button stays disabled.
     QTest::addColumn<QStringList>("handed_over");
+    QTest::addColumn<QString>("ascendant_shown");
 
     const std::optional<QTime> unknown;
     const std::optional<QTime> afternoon = QTime(14, 30);
-    QTest::newRow("time and place") << QDate(1990, 8, 5) << afternoon << "Lyon"
-                                    << QStringList { "Lion", "2ème Décan", "Scorpion" };
-    QTest::newRow("time unknown: no ascendant")
-        << QDate(1990, 8, 5) << unknown << "Lyon" << QStringList { "Lion", "2ème Décan", "" };
+    QTest::newRow("time and place")
+        << QDate(1990, 8, 5) << afternoon << "Lyon"
+        << QStringList { "Lion", "2ème Décan", "Scorpion" } << "Scorpion";
+    QTest::newRow("time unknown: no ascendant") << QDate(1990, 8, 5) << unknown << "Lyon"
+                                                << QStringList { "Lion", "2ème Décan", "" } << "—";
     QTest::newRow("no place: no ascendant")
-        << QDate(1990, 8, 5) << afternoon << "" << QStringList { "Lion", "2ème Décan", "" };
-    QTest::newRow("sign left to the hour") << QDate(2024, 3, 20) << unknown << "" << QStringList();
+        << QDate(1990, 8, 5) << afternoon << "" << QStringList { "Lion", "2ème Décan", "" } << "—";
+    // 02:30 came twice at Paris that night: two ascendants, an hour apart.
+    QTest::newRow("ascendant left open")
+        << QDate(2024, 10, 27) << std::optional<QTime>(QTime(2, 30)) << "Paris"
+        << QStringList { "Scorpion", "1er Décan", "" } << "Lion ou Vierge";
+    QTest::newRow("sign left to the hour")
+        << QDate(2024, 3, 20) << unknown << "" << QStringList() << "";
     QTest::newRow("decan left to the hour")
         << QDate(2024, 3, 30) << unknown << "Saint-Pierre (Saint-Pierre-et-Miquelon)"
-        << QStringList();
+        << QStringList() << "";
     QTest::newRow("place unknown")
-        << QDate(1990, 8, 5) << afternoon << "Atlantide" << QStringList();
+        << QDate(1990, 8, 5) << afternoon << "Atlantide" << QStringList() << "";
     QTest::newRow("date out of range")
-        << QDate(1899, 12, 31) << afternoon << "Paris" << QStringList();
+        << QDate(1899, 12, 31) << afternoon << "Paris" << QStringList() << "";
 }
 
 void SignCalculatorTest::hands_over_a_single_result()
@@ -596,6 +603,7 @@ void SignCalculatorTest::hands_over_a_single_result()
     QFETCH(std::optional<QTime>, time);
     QFETCH(QString, place);
     QFETCH(QStringList, handed_over);
+    QFETCH(QString, ascendant_shown);
 
     enter(date, time, place);
     QVERIFY(!QTest::currentTestFailed());
@@ -614,6 +622,7 @@ void SignCalculatorTest::hands_over_a_single_result()
     // What goes over is what the panel shows.
     QCOMPARE(label("result_sign")->text(), handed_over[0]);
     QCOMPARE(label("result_decan")->text(), handed_over[1]);
+    QCOMPARE(label("result_ascendant")->text(), ascendant_shown);
 }
 
 void SignCalculatorTest::hands_over_from_the_keyboard()
