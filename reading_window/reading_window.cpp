@@ -10,6 +10,7 @@
 #include "widgets/field_names.h"
 #include "widgets/rating_box.h"
 #include "widgets/rounded_shape.h"
+#include "window_media/calculator_host.h"
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
@@ -106,6 +107,8 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
 
     connect(ui_->Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);
     connect(ui_->Command2, &QPushButton::clicked, this, &ReadingWindow::submit_rating);
+    connect(ui_->ShockwaveCtl1, &CalculatorHost::result_handed_over, this,
+        &ReadingWindow::take_calculator_result);
     // The rating's "Valider" gives way to this one at the same place: the second click of a double
     // click on it must not start an unrequested reading.
     ignore_double_clicks(*ui_->Command1);
@@ -246,6 +249,7 @@ void ReadingWindow::show_rating_phase()
     // the pointer's enter event, as it would without the hold.
     ui_->Command2->show();
     ui_->Label6->setText(rating_title);
+    ui_->ShockwaveCtl1->set_hand_over_allowed(false);
 }
 
 void ReadingWindow::show_entry_phase()
@@ -258,6 +262,7 @@ void ReadingWindow::show_entry_phase()
     }
     ui_->Command1->show();
     ui_->Label6->setText(entry_title);
+    ui_->ShockwaveCtl1->set_hand_over_allowed(true);
     // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
     // it.
     for (QLabel* caption :
@@ -267,6 +272,21 @@ void ReadingWindow::show_entry_phase()
         combo->setEditText(unknown_entry);
     for (RatingBox* box : rating_boxes())
         box->clear();
+}
+
+void ReadingWindow::take_calculator_result(
+    const QString& sign, const QString& decan, const QString& ascendant)
+{
+    // Each name is chosen from its list, as a click in the list would; a name the list lacks, as
+    // the empty ascendant of a panel that gives none, leaves its box as it was.
+    const auto choose = [](QComboBox* combo, const QString& name) {
+        if (const int row = combo->findText(name, Qt::MatchExactly); row >= 0)
+            combo->setCurrentIndex(row);
+    };
+    choose(ui_->Combo1, sign);
+    choose(ui_->Combo3, decan);
+    choose(ui_->Combo2, ascendant);
+    ui_->Command1->setFocus();
 }
 
 void ReadingWindow::on_rating_box_click(int level)

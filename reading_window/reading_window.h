@@ -51,6 +51,8 @@ private:
     void let_go_of_focus();
     void show_rating_phase();
     void show_entry_phase();
+    void take_calculator_result(
+        const QString& sign, const QString& decan, const QString& ascendant);
     void on_rating_box_click(int level);
     void submit_rating();
 

@@ -6,6 +6,7 @@
 #include "calculator/sign_calculation.h"
 #include "calculator/typed_date.h"
 #include "calculator/world_places.h"
+#include "zodiac/signs.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QWidgetAction>
 
@@ -42,9 +44,9 @@ SignCalculator::SignCalculator(QWidget* parent)
     setLocale(QLocale(QLocale::French, QLocale::France));
 
     for (QWidget* caption : std::initializer_list<QWidget*> { ui_->birth_date_label,
-             ui_->birth_time_label, ui_->time_unknown, ui_->birth_place_label, ui_->result_sign_label,
-             ui_->result_decan_label, ui_->result_ascendant_label, ui_->result_sign, ui_->result_decan,
-             ui_->result_ascendant, ui_->result_note }) {
+             ui_->birth_time_label, ui_->time_unknown, ui_->birth_place_label,
+             ui_->result_sign_label, ui_->result_decan_label, ui_->result_ascendant_label,
+             ui_->result_sign, ui_->result_decan, ui_->result_ascendant, ui_->result_note }) {
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(palette);
@@ -59,6 +61,7 @@ SignCalculator::SignCalculator(QWidget* parent)
     connect(ui_->birth_time, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
     connect(ui_->time_unknown, &QCheckBox::toggled, this, &SignCalculator::show_reading);
     connect(ui_->birth_place, &QComboBox::editTextChanged, this, &SignCalculator::show_reading);
+    connect(ui_->hand_over, &QPushButton::clicked, this, &SignCalculator::hand_over);
     leave_room_for_accents();
     show_reading();
 }
@@ -82,50 +85,75 @@ void SignCalculator::leave_room_for_accents()
     ui_->result_note->setContentsMargins(0, std::max(0, overshoot), 0, 0);
 }
 
+void SignCalculator::set_hand_over_allowed(bool allowed)
+{
+    hand_over_allowed_ = allowed;
+    update_hand_over();
+}
+
 bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui_->birth_place || watched == ui_->birth_place->lineEdit()) {
-        // The world's cities take a good tenth of a second to read: read them as the user
-        // comes to the field, before the first keystroke, rather than at start-up.
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
-                || reason == Qt::BacktabFocusReason)
-                world_places();
-        }
+        if (event->type() == QEvent::FocusIn)
+            read_world_on_arrival(*static_cast<const QFocusEvent*>(event));
         return QWidget::eventFilter(watched, event);
     }
     if (watched != ui_->birth_date && watched != ui_->birth_time)
         return QWidget::eventFilter(watched, event);
-    auto* field = static_cast<QLineEdit*>(watched);
+    auto& field = *static_cast<QLineEdit*>(watched);
+    select_on_click_into(field, *event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<const QKeyEvent*>(event);
+        if ((&field == ui_->birth_date && drop_calendar_on_key(key)) || step_on_key(field, key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SignCalculator::read_world_on_arrival(const QFocusEvent& event)
+{
+    // The world's cities take a good tenth of a second to read: read them as the user comes to
+    // the field, before the first keystroke, rather than at start-up.
+    const Qt::FocusReason reason = event.reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+        || reason == Qt::BacktabFocusReason)
+        world_places();
+}
+
+void SignCalculator::select_on_click_into(QLineEdit& field, const QEvent& event)
+{
     // A click into the field selects its text, so that what is typed next replaces it wherever
     // the click lands; a second click places the cursor, and a drag selects as usual.
-    if (event->type() == QEvent::FocusIn
-        && static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-        field_clicked_into_ = field;
-    else if (event->type() == QEvent::MouseButtonRelease && field_clicked_into_ == field) {
+    if (event.type() == QEvent::FocusIn
+        && static_cast<const QFocusEvent&>(event).reason() == Qt::MouseFocusReason)
+        field_clicked_into_ = &field;
+    else if (event.type() == QEvent::MouseButtonRelease && field_clicked_into_ == &field) {
         field_clicked_into_ = nullptr;
-        if (!field->hasSelectedText())
-            field->selectAll();
+        if (!field.hasSelectedText())
+            field.selectAll();
     }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<const QKeyEvent*>(event);
+}
+
+bool SignCalculator::drop_calendar_on_key(const QKeyEvent& key)
+{
     // F4 and Alt+Down drop the calendar down, as from a date field of the platform.
-    if (watched == ui_->birth_date
-        && (key->key() == Qt::Key_F4
-            || (key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)))) {
-        show_calendar();
-        return true;
-    }
-    const int steps = key->key() == Qt::Key_Up ? 1
-        : key->key() == Qt::Key_Down           ? -1
-        : key->key() == Qt::Key_PageUp         ? 10
-        : key->key() == Qt::Key_PageDown       ? -10
-                                               : 0;
+    if (key.key() != Qt::Key_F4
+        && (key.key() != Qt::Key_Down || !key.modifiers().testFlag(Qt::AltModifier)))
+        return false;
+    show_calendar();
+    return true;
+}
+
+bool SignCalculator::step_on_key(QLineEdit& field, const QKeyEvent& key)
+{
+    const int steps = key.key() == Qt::Key_Up ? 1
+        : key.key() == Qt::Key_Down           ? -1
+        : key.key() == Qt::Key_PageUp         ? 10
+        : key.key() == Qt::Key_PageDown       ? -10
+                                              : 0;
     if (steps == 0)
-        return QWidget::eventFilter(watched, event);
-    step_field(field, steps);
+        return false;
+    step_field(&field, steps);
     return true;
 }
 
@@ -246,6 +274,7 @@ void SignCalculator::show_reading()
     ui_->result_ascendant->setText(
         reading.ascendant.isEmpty() ? nothing_to_show : reading.ascendant);
     ui_->result_note->setText(reading.note);
+    update_hand_over();
 }
 
 void SignCalculator::show_refusal(const QString& note)
@@ -254,4 +283,26 @@ void SignCalculator::show_refusal(const QString& note)
     ui_->result_decan->setText(nothing_to_show);
     ui_->result_ascendant->setText(nothing_to_show);
     ui_->result_note->setText(note);
+    update_hand_over();
+}
+
+void SignCalculator::update_hand_over()
+{
+    // Only a single sign and decan can go into the lists: "Lion ou Vierge, selon l'heure" leaves
+    // the choice to the user.
+    ui_->hand_over->setEnabled(hand_over_allowed_ && find_sign(ui_->result_sign->text())
+        && !find_decan(ui_->result_decan->text()).isEmpty());
+}
+
+void SignCalculator::hand_over()
+{
+    // Read back from what the panel shows, through the tables, so that only names the lists hold
+    // ever leave it.
+    const Sign* sign = find_sign(ui_->result_sign->text());
+    const QStringView decan = find_decan(ui_->result_decan->text());
+    if (!hand_over_allowed_ || !sign || decan.isEmpty())
+        return;
+    const Sign* ascendant = find_sign(ui_->result_ascendant->text());
+    emit result_handed_over(sign->name.toString(), decan.toString(),
+        ascendant ? ascendant->name.toString() : QString());
 }

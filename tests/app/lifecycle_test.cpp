@@ -67,9 +67,8 @@ private slots:
         const int status = run_event_loop({
             [&] { reading->show(); },
             [&] {
-                click(element(*reading, "Command1"));
-                click(element(*reading, "Check3"));
-                click(element(*reading, "Command2"));
+                submit_birth_data(*reading);
+                rate(*reading, 3);
                 QTest::mouseClick(reading->windowHandle(), Qt::LeftButton, {},
                     element(*reading, "Label30")->geometry().center());
                 statistics = statistics_window();

@@ -295,7 +295,7 @@ class ProgramModelTest : public QObject {
     {
         log_ << "press the first Valider";
         activate_reading_window();
-        click(element(*reading_, "Command1"));
+        ::submit_birth_data(*reading_);
         Model& m = model_;
         m.rating_phase = true;
         // Only the exact name of a list entry counts: case, accents and spaces included.
@@ -330,7 +330,7 @@ class ProgramModelTest : public QObject {
     {
         log_ << "press the second Valider";
         activate_reading_window();
-        click(element(*reading_, "Command2"));
+        ::submit_rating(*reading_);
         Model& m = model_;
         const auto checked = std::ranges::find(m.boxes, Box::checked);
         if (checked == m.boxes.end())

@@ -64,11 +64,6 @@ class KeyboardAndNamesTest : public QObject, WindowFixture {
         return statistics;
     }
 
-    void choose_in(const char* combo, const QString& text)
-    {
-        type_into(element<QComboBox>(*reading_, combo), text);
-    }
-
     QString tally(const char* field) const { return element<QLineEdit>(*reading_, field)->text(); }
 
 private slots:
@@ -79,9 +74,9 @@ private slots:
     {
         open_reading_window();
         QCOMPARE(unnamed_controls(accessible(reading_)), QStringList());
-        choose_in("Combo1", "Lion");
-        click(at("Command1"));
-        click(at("Check2"));
+        enter_in(*reading_, "Combo1", "Lion");
+        submit_birth_data(*reading_);
+        click_rating_box(*reading_, 2);
         QCOMPARE(unnamed_controls(accessible(reading_)), QStringList());
         QWidget* statistics = open_statistics();
         QVERIFY(statistics);
@@ -183,24 +178,24 @@ private slots:
     void sign_picture_name()
     {
         open_reading_window();
-        choose_in("Combo1", "Gémeaux");
-        click(at("Command1"));
+        enter_in(*reading_, "Combo1", "Gémeaux");
+        submit_birth_data(*reading_);
         QAccessibleInterface* picture = accessible(at("Image1"));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Name), "Signe du zodiaque : Gémeaux");
-        click(at("Check1"));
-        click(at("Command2"));
-        choose_in("Combo1", "Licorne");
-        click(at("Command1"));
+        click_rating_box(*reading_, 1);
+        submit_rating(*reading_);
+        enter_in(*reading_, "Combo1", "Licorne");
+        submit_birth_data(*reading_);
         QCOMPARE(accessible(at("Image1"))->text(QAccessible::Name), QString());
     }
 
     void grayed_box_reads_as_such()
     {
         open_reading_window();
-        click(at("Command1"));
+        submit_birth_data(*reading_);
         QVERIFY(!accessible(at("Check4"))->state().checkStateMixed);
-        click(at("Check2"));
+        click_rating_box(*reading_, 2);
         const QAccessible::State grayed = accessible(at("Check4"))->state();
         QVERIFY(grayed.checkStateMixed);
         const QAccessible::State checked = accessible(at("Check2"))->state();
@@ -222,7 +217,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), at("Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(at("Command2")->isVisible());
-        click(at("Check4"));
+        click_rating_box(*reading_, 4);
         at("Command2")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(at("Command1")->isVisible());
@@ -255,33 +250,43 @@ private slots:
         QVERIFY(reading_);
     }
 
-    // Return in a combo box with its list closed presses "Valider"; with the list open it picks
-    // the item and the window stays in the entry phase.
+    // Return, or Enter on the keypad, in a combo box with its list closed presses "Valider"; with
+    // the list open it picks the item and the window stays in the entry phase.
     void return_in_a_combo_box_data()
     {
         QTest::addColumn<QString>("combo");
-        QTest::newRow("Combo1") << "Combo1";
-        QTest::newRow("Combo2") << "Combo2";
-        QTest::newRow("Combo3") << "Combo3";
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* combo : { "Combo1", "Combo2", "Combo3" }) {
+            QTest::addRow("%s, Return", combo)
+                << combo << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", combo)
+                << combo << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
     }
 
     void return_in_a_combo_box()
     {
         QFETCH(QString, combo);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&](QWidget* target) {
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
         open_reading_window();
         QComboBox* box = element<QComboBox>(*reading_, qPrintable(combo));
         box->setFocus();
         box->showPopup();
         QTRY_VERIFY(box->view()->isVisible());
         QTest::keyClick(box->view(), Qt::Key_Down);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        press(box->view());
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), box->itemText(box->currentIndex()));
         QVERIFY(box->currentIndex() >= 0);
         QVERIFY(at("Command1")->isVisible());
         QCOMPARE(QApplication::focusWidget(), box);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        press(QApplication::focusWidget());
         QVERIFY(at("Command2")->isVisible());
         QVERIFY(!element<QLabel>(*reading_, "Label7")->text().isEmpty());
     }
@@ -343,8 +348,8 @@ private slots:
     void double_click_on_the_rating_valider()
     {
         open_reading_window();
-        click(at("Command1"));
-        click(at("Check1"));
+        submit_birth_data(*reading_);
+        click_rating_box(*reading_, 1);
         QWindow* window = reading_->windowHandle();
         // Where the two buttons overlap; QTest gives the two clicks of a double click the
         // timestamps of one, and separate clicks timestamps a double-click interval apart.
@@ -399,7 +404,7 @@ private slots:
         QFETCH(QString, control);
         open_reading_window();
         if (control == u"Check1")
-            click(at("Command1"));
+            submit_birth_data(*reading_);
         QWidget* focused = at(qPrintable(control));
         focused->setFocus(Qt::TabFocusReason);
         auto* frame = reading_->findChild<QFocusFrame*>();

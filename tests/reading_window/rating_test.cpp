@@ -40,14 +40,14 @@ class RatingTest : public QObject, WindowFixture {
     ReadingWindow& window_in_rating_phase()
     {
         ReadingWindow& window = open_reading_window();
-        click(element(window, "Command1"));
+        submit_birth_data(window);
         return window;
     }
 
     void click_boxes(const QString& levels)
     {
         for (const QChar level : levels)
-            click(element(*reading_, qPrintable(QStringLiteral("Check%1").arg(level))));
+            click_rating_box(*reading_, level.digitValue());
     }
 
     QStringList tally_field_texts() const
@@ -122,7 +122,7 @@ private slots:
         const ReadingWindow& window = window_in_rating_phase();
         click_boxes(clicks);
         const QString states = box_states(window);
-        click(element(window, "Command2"));
+        ::submit_rating(window);
         if (counted_level == 0) {
             // Nothing changes: same phase, same boxes, tallies still empty.
             QVERIFY(element(window, "Command2")->isVisible());
@@ -151,7 +151,7 @@ private slots:
             toggled.push_back(std::make_unique<QSignalSpy>(box, &QCheckBox::toggled));
             changed.push_back(std::make_unique<QSignalSpy>(box, &QCheckBox::stateChanged));
         }
-        click(element(window, "Command2"));
+        ::submit_rating(window);
         QCOMPARE(box_states(window), "UUUUU");
         for (std::size_t box = 0; box < toggled.size(); ++box) {
             QCOMPARE(toggled[box]->size(), 1);
@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(changed[box]->first().first().toInt(), int(Qt::Unchecked));
         }
         // A cleared box checks again at the next reading's first click.
-        click(element(window, "Command1"));
+        submit_birth_data(window);
         click_boxes("4");
         QCOMPARE(box_states(window), "GGGCG");
     }
@@ -171,8 +171,8 @@ private slots:
         const QString levels = QStringLiteral("1223334445");
         for (const QChar level : levels) {
             click_boxes(level);
-            click(element(window, "Command2"));
-            click(element(window, "Command1"));
+            ::submit_rating(window);
+            submit_birth_data(window);
         }
         QCOMPARE(tally_field_texts(), QStringList({ "1", "2", "3", "3", "1", "10" }));
     }
@@ -182,7 +182,7 @@ private slots:
     {
         const ReadingWindow& window = window_in_rating_phase();
         click_boxes("2");
-        click(element(window, "Command2"));
+        ::submit_rating(window);
         for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" })
             QVERIFY(!element(window, name)->isVisible());
     }

@@ -45,21 +45,6 @@ class ReadingWindowTest : public QObject, WindowFixture {
         return window;
     }
 
-    void enter(const QString& sign, const QString& ascendant, const QString& decan)
-    {
-        type_into(element<QComboBox>(*reading_, "Combo1"), sign);
-        type_into(element<QComboBox>(*reading_, "Combo2"), ascendant);
-        type_into(element<QComboBox>(*reading_, "Combo3"), decan);
-    }
-
-    void submit() { click(element(*reading_, "Command1")); }
-
-    void rate(const char* box)
-    {
-        click(element(*reading_, box));
-        click(element(*reading_, "Command2"));
-    }
-
     void verify_phase(const QStringList& shown, const QStringList& hidden)
     {
         for (const QString& name : shown)
@@ -82,7 +67,8 @@ class ReadingWindowTest : public QObject, WindowFixture {
             if (focus == first)
                 return names;
             QWidget* panel = element(*reading_, "ShockwaveCtl1");
-            names << (panel->isAncestorOf(focus) ? QStringLiteral("panel") : focus->objectName());
+            names << (panel->isAncestorOf(focus) ? QStringLiteral("panel:") + focus->objectName()
+                                                 : focus->objectName());
         }
         return names << "(no cycle)";
     }
@@ -253,8 +239,8 @@ private slots:
     void rating_phase_switch()
     {
         const ReadingWindow& window = open_window();
-        enter("Lion", "Bélier", "2ème Décan");
-        submit();
+        enter_birth_data(*reading_, "Lion", "Bélier", "2ème Décan");
+        submit_birth_data(*reading_);
         verify_phase(rating_phase_elements + always_shown_elements, entry_phase_elements);
         QCOMPARE(label_text(window, "Label6"), "Votre avis");
         for (const char* name : { "Label7", "Label14", "Label15" })
@@ -271,10 +257,10 @@ private slots:
     void entry_phase_switch()
     {
         const ReadingWindow& window = open_window();
-        enter("Lion", "Bélier", "2ème Décan");
-        submit();
+        enter_birth_data(*reading_, "Lion", "Bélier", "2ème Décan");
+        submit_birth_data(*reading_);
         const QString intime = label_text(window, "Label14");
-        rate("Check3");
+        rate(*reading_, 3);
         verify_phase(entry_phase_elements + always_shown_elements, rating_phase_elements);
         QCOMPARE(label_text(window, "Label6"), "Vos coordonnées astrales");
         for (const char* name : { "Label7", "Label3", "Label4", "Label5" })
@@ -288,19 +274,22 @@ private slots:
         QVERIFY(shows_picture(window));
     }
 
-    // The calculator panel comes last in both phases.
+    // The calculator panel comes last in both phases; its « Reporter » button, last of the panel,
+    // is passed over while the rating phase disables it.
     void focus_order()
     {
         open_window();
         const QStringList entry = focus_cycle("Command1");
         QCOMPARE(entry.mid(0, 4), QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
-        QVERIFY(entry.size() > 4);
-        QCOMPARE(entry.mid(4), QStringList(entry.size() - 4, "panel"));
-        submit();
+        QVERIFY(entry.size() > 5);
+        for (const QString& name : entry.mid(4))
+            QVERIFY2(name.startsWith(u"panel:"), qPrintable(name));
+        QCOMPARE(entry.last(), "panel:hand_over");
+        submit_birth_data(*reading_);
         const QStringList rating = focus_cycle("Check1");
         QCOMPARE(rating.mid(0, 6),
             QStringList({ "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" }));
-        QCOMPARE(rating.mid(6), entry.mid(4));
+        QCOMPARE(rating.mid(6), entry.mid(4, entry.size() - 5));
     }
 
     void echo_data()
@@ -382,8 +371,8 @@ private slots:
         QFETCH(QString, decan_caption);
         QFETCH(QString, ascendant_caption);
         const ReadingWindow& window = open_window();
-        enter(sign, ascendant, decan);
-        submit();
+        enter_birth_data(*reading_, sign, ascendant, decan);
+        submit_birth_data(*reading_);
         QCOMPARE(label_text(window, "Label3"), sign_caption);
         QCOMPARE(label_text(window, "Label4"), decan_caption);
         QCOMPARE(label_text(window, "Label5"), ascendant_caption);
@@ -408,7 +397,7 @@ private slots:
         const ReadingWindow& window = open_window();
         for (const char* name : { "Combo1", "Combo2", "Combo3" })
             element<QComboBox>(window, name)->setEditText(text);
-        submit();
+        submit_birth_data(*reading_);
         for (const char* name : { "Label3", "Label4", "Label5" })
             QCOMPARE(label_text(window, name), QString());
         QVERIFY(!shows_picture(window));
@@ -422,15 +411,15 @@ private slots:
         for (int press = 0; press < 7; ++press)
             QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), "Lion");
-        submit();
+        submit_birth_data(*reading_);
         QCOMPARE(label_text(window, "Label3"), "Lion");
     }
 
     void picture_takes_its_own_size()
     {
         const ReadingWindow& window = open_window();
-        enter("Scorpion", "", "");
-        submit();
+        enter_birth_data(*reading_, "Scorpion", "", "");
+        submit_birth_data(*reading_);
         const QLabel* image = element<QLabel>(window, "Image1");
         const QSize own_size = QImageReader(folder_->file("scorpion.bmp")).size();
         QVERIFY(own_size.isValid());
@@ -442,12 +431,12 @@ private slots:
     void unknown_sign_after_a_known_one_shows_no_picture()
     {
         const ReadingWindow& window = open_window();
-        enter("Vierge", "Lion", "1er Décan");
-        submit();
+        enter_birth_data(*reading_, "Vierge", "Lion", "1er Décan");
+        submit_birth_data(*reading_);
         QVERIFY(shows_picture(window));
-        rate("Check1");
-        enter("vierge", "Lion", "1er Décan");
-        submit();
+        rate(*reading_, 1);
+        enter_birth_data(*reading_, "vierge", "Lion", "1er Décan");
+        submit_birth_data(*reading_);
         QVERIFY(!shows_picture(window));
         QCOMPARE(label_text(window, "Label3"), QString());
         QCOMPARE(label_text(window, "Label5"), "Ascendant Lion");
@@ -492,18 +481,18 @@ private slots:
             file.write(content);
         }
         const ReadingWindow& window = open_window();
-        enter("Lion", "Bélier", "2ème Décan");
+        enter_birth_data(*reading_, "Lion", "Bélier", "2ème Décan");
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression("^Cannot load the sign picture " + QRegularExpression::escape(path)
                 + ": " + reason));
-        submit();
+        submit_birth_data(*reading_);
         QVERIFY(reading_);
         QVERIFY(!shows_picture(window));
         QCOMPARE(label_text(window, "Label3"), "Lion");
         QCOMPARE(label_text(window, "Label5"), "Ascendant Bélier");
         QVERIFY(element(window, "Command2")->isVisible());
         // And the window goes on: the reading can be rated.
-        rate("Check2");
+        rate(*reading_, 2);
         QCOMPARE(reading_->tally_texts()[total_tally], "1");
     }
 
@@ -518,7 +507,7 @@ private slots:
         const int intime = draw_profile(next);
         const int realisation = draw_profile(next);
         QVERIFY(expression != intime && intime != realisation && expression != realisation);
-        submit();
+        submit_birth_data(*reading_);
         QCOMPARE(label_text(window, "Label7"), expression_passages[expression].toString());
         QCOMPARE(label_text(window, "Label14"), intime_passages[intime].toString());
         QCOMPARE(label_text(window, "Label15"), realisation_passages[realisation].toString());
@@ -533,18 +522,18 @@ private slots:
             ++seeds_taken;
             return seed;
         });
-        submit();
+        submit_birth_data(*reading_);
         const QString first = label_text(window, "Label7") + label_text(window, "Label14");
-        rate("Check1");
-        submit();
+        rate(*reading_, 1);
+        submit_birth_data(*reading_);
         QCOMPARE(seeds_taken, 2);
         // The same seed twice gives the same reading: nothing carries over from one reading to the
         // next.
         QCOMPARE(label_text(window, "Label7") + label_text(window, "Label14"), first);
         QStringList readings;
         for (seed = 2; seed < 12; ++seed) {
-            rate("Check1");
-            submit();
+            rate(*reading_, 1);
+            submit_birth_data(*reading_);
             readings << label_text(window, "Label7") + label_text(window, "Label14")
                     + label_text(window, "Label15");
         }
@@ -559,11 +548,11 @@ private slots:
         open_reading_window();
         QStringList readings;
         for (int reading = 0; reading < 6; ++reading) {
-            enter("Lion", "Bélier", "2ème Décan");
-            submit();
+            enter_birth_data(*reading_, "Lion", "Bélier", "2ème Décan");
+            submit_birth_data(*reading_);
             readings << label_text(*reading_, "Label7") + label_text(*reading_, "Label14")
                     + label_text(*reading_, "Label15");
-            rate("Check1");
+            rate(*reading_, 1);
         }
         // Two readings from different seeds are the same once in about 1,200; one seed for all of
         // them, or one per second, gives at most two different readings here.
@@ -575,9 +564,9 @@ private slots:
             seeds.push_back(ProfileGenerator::clock_seed());
             return seeds.back();
         });
-        submit();
-        rate("Check1");
-        submit();
+        submit_birth_data(*reading_);
+        rate(*reading_, 1);
+        submit_birth_data(*reading_);
         QCOMPARE(seeds.size(), std::size_t(2));
         QVERIFY(seeds[0] != seeds[1]);
     }
@@ -651,10 +640,10 @@ private slots:
         };
         QCOMPARE(use_calculator(QDate(1990, 8, 5), "Lyon"), "Lion");
         QCOMPARE(entry(), QStringList(3, QString()));
-        enter("Vierge", "Balance", "1er Décan");
-        submit();
+        enter_birth_data(*reading_, "Vierge", "Balance", "1er Décan");
+        submit_birth_data(*reading_);
         QCOMPARE(use_calculator(QDate(1990, 9, 5), "Lille"), "Vierge");
-        rate("Check1");
+        rate(*reading_, 1);
         QCOMPARE(use_calculator(QDate(1990, 10, 5), "Brest"), "Balance");
         QCOMPARE(entry(), QStringList(3, "?????????"));
     }

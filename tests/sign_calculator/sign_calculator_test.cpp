@@ -4,6 +4,7 @@
 #include "calculator/world_places.h"
 #include "sign_calculator/sign_calculator.h"
 #include "startup/startup.h"
+#include "support/calculator_driver.h"
 #include "support/user_input.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
@@ -65,44 +68,18 @@ private slots:
     void keeps_the_calendar_and_the_arrow_keys();
     void offers_places_of_the_world();
     void shows_accented_capitals_whole();
+    void hands_over_a_single_result_data();
+    void hands_over_a_single_result();
+    void hands_over_from_the_keyboard();
 
 private:
     template <typename T> T* element(const char* name) { return ::element<T>(*calculator_, name); }
 
     QLabel* label(const char* name) { return element<QLabel>(name); }
 
-    // Types `text` over a field's whole text, as a user who selects it first.
-    void retype(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            type_text(field, text);
-    }
-
-    // Enters birth data as a user would: the date and time typed over their fields' text, a click
-    // on the check box, a place typed over the field's text. A failed check returns early;
-    // callers look at currentTestFailed().
     void enter(QDate date, std::optional<QTime> time, const QString& place)
     {
-        auto* date_field = element<QLineEdit>("birth_date");
-        retype(date_field, date.toString(u"dd/MM/yyyy"));
-        QCOMPARE(date_field->text(), date.toString(u"dd/MM/yyyy"));
-
-        auto* unknown = element<QCheckBox>("time_unknown");
-        if (unknown->isChecked() == time.has_value())
-            QTest::mouseClick(unknown, Qt::LeftButton, {}, QPoint(6, unknown->height() / 2));
-        if (time) {
-            auto* time_field = element<QLineEdit>("birth_time");
-            retype(time_field, time->toString(u"HH:mm"));
-            QCOMPARE(time_field->text(), time->toString(u"HH:mm"));
-        }
-
-        QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
-        retype(place_text, place);
-        QCOMPARE(place_text->text(), place);
+        enter_in_calculator(*calculator_, date, time, place);
     }
 
     std::unique_ptr<QWidget> panel_;
@@ -181,9 +158,13 @@ void SignCalculatorTest::fits_its_panel()
                 QStringLiteral("%1: %2 < %3").arg(name).arg(field->width()).arg(room.width())));
         QVERIFY2(field->height() >= field->minimumSizeHint().height(), name);
     }
-    const auto* unknown = element<QCheckBox>("time_unknown");
-    QVERIFY(unknown->width() >= unknown->sizeHint().width());
-    QVERIFY(unknown->height() >= unknown->sizeHint().height());
+    for (const QWidget* control : std::initializer_list<const QWidget*> {
+             element<QCheckBox>("time_unknown"), element<QPushButton>("hand_over") }) {
+        QVERIFY2(
+            control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+        QVERIFY2(
+            control->height() >= control->sizeHint().height(), qPrintable(control->objectName()));
+    }
 
     // A note no place of the list can bring, measured against the note's room all the same.
     const Place polar { u"Longyearbyen", 78.2232, 15.6267, "Arctic/Longyearbyen" };
@@ -581,6 +562,102 @@ void SignCalculatorTest::shows_accented_capitals_whole()
                 break;
             }
     QVERIFY2(top >= room, qPrintable(QStringLiteral("%1 pixel(s) cut off").arg(room - top)));
+}
+
+void SignCalculatorTest::hands_over_a_single_result_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<std::optional<QTime>>("time");
+    QTest::addColumn<QString>("place");
+    // Empty when the button stays disabled.
+    QTest::addColumn<QStringList>("handed_over");
+    QTest::addColumn<QString>("ascendant_shown");
+
+    const std::optional<QTime> unknown;
+    const std::optional<QTime> afternoon = QTime(14, 30);
+    QTest::newRow("time and place")
+        << QDate(1990, 8, 5) << afternoon << "Lyon"
+        << QStringList { "Lion", "2ème Décan", "Scorpion" } << "Scorpion";
+    QTest::newRow("time unknown: no ascendant") << QDate(1990, 8, 5) << unknown << "Lyon"
+                                                << QStringList { "Lion", "2ème Décan", "" } << "—";
+    QTest::newRow("no place: no ascendant")
+        << QDate(1990, 8, 5) << afternoon << "" << QStringList { "Lion", "2ème Décan", "" } << "—";
+    // 02:30 came twice at Paris that night: two ascendants, an hour apart.
+    QTest::newRow("ascendant left open")
+        << QDate(2024, 10, 27) << std::optional<QTime>(QTime(2, 30)) << "Paris"
+        << QStringList { "Scorpion", "1er Décan", "" } << "Lion ou Vierge";
+    QTest::newRow("sign left to the hour")
+        << QDate(2024, 3, 20) << unknown << "" << QStringList() << "";
+    QTest::newRow("decan left to the hour")
+        << QDate(2024, 3, 30) << unknown << "Saint-Pierre (Saint-Pierre-et-Miquelon)"
+        << QStringList() << "";
+    QTest::newRow("place unknown")
+        << QDate(1990, 8, 5) << afternoon << "Atlantide" << QStringList() << "";
+    QTest::newRow("date out of range")
+        << QDate(1899, 12, 31) << afternoon << "Paris" << QStringList() << "";
+}
+
+void SignCalculatorTest::hands_over_a_single_result()
+{
+    QFETCH(QDate, date);
+    QFETCH(std::optional<QTime>, time);
+    QFETCH(QString, place);
+    QFETCH(QStringList, handed_over);
+    QFETCH(QString, ascendant_shown);
+
+    enter(date, time, place);
+    QVERIFY(!QTest::currentTestFailed());
+    auto* button = element<QPushButton>("hand_over");
+    QSignalSpy spy(calculator_, &SignCalculator::result_handed_over);
+    QCOMPARE(button->isEnabled(), !handed_over.isEmpty());
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (handed_over.isEmpty()) {
+        QCOMPARE(spy.size(), 0);
+        return;
+    }
+    QCOMPARE(spy.size(), 1);
+    const QList<QVariant> sent = spy.first();
+    QCOMPARE(
+        QStringList({ sent[0].toString(), sent[1].toString(), sent[2].toString() }), handed_over);
+    // What goes over is what the panel shows.
+    QCOMPARE(label("result_sign")->text(), handed_over[0]);
+    QCOMPARE(label("result_decan")->text(), handed_over[1]);
+    QCOMPARE(label("result_ascendant")->text(), ascendant_shown);
+}
+
+void SignCalculatorTest::hands_over_from_the_keyboard()
+{
+    // A date typed halfway gives no result, nothing to hand over.
+    retype(element<QLineEdit>("birth_date"), QStringLiteral("05/08"));
+    auto* button = element<QPushButton>("hand_over");
+    QVERIFY(!button->isEnabled());
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Lyon"));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!button->accessibleName().isEmpty());
+    QVERIFY(button->accessibleName().contains(u"Reporter"));
+
+    // Tab leads from the place to the button, which Space and Return press.
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    place_text->completer()->popup()->hide();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QSignalSpy spy(calculator_, &SignCalculator::result_handed_over);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(spy.size(), 1);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(spy.size(), 2);
+
+    // While the window takes no result, the button is disabled, and enabled again after.
+    calculator_->set_hand_over_allowed(false);
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(spy.size(), 2);
+    calculator_->set_hand_over_allowed(true);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(spy.size(), 3);
 }
 
 QTEST_MAIN(SignCalculatorTest)

@@ -46,11 +46,11 @@ class StatisticsWindowTest : public QObject, WindowFixture {
         return statistics;
     }
 
-    void rate(int level)
+    // A reading, rated at `level`.
+    void read_and_rate(int level)
     {
-        click(element(*reading_, "Command1"));
-        click(element(*reading_, qPrintable(QStringLiteral("Check%1").arg(level))));
-        click(element(*reading_, "Command2"));
+        submit_birth_data(*reading_);
+        rate(*reading_, level);
     }
 
 private slots:
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(figures(*statistics), QStringList(6, QString()));
         // Non-modal: the reading window goes on working.
         QVERIFY(!QApplication::activeModalWidget());
-        click(element(*reading_, "Command1"));
+        submit_birth_data(*reading_);
         QVERIFY(element(*reading_, "Command2")->isVisible());
     }
 
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QStringList, shown);
         open_reading_window();
         for (const QChar level : ratings)
-            rate(level.digitValue());
+            read_and_rate(level.digitValue());
         QWidget* statistics = open_statistics();
         QVERIFY(statistics);
         QCOMPARE(figures(*statistics), shown);
@@ -134,7 +134,7 @@ private slots:
         QWidget* statistics = open_statistics();
         QVERIFY(statistics);
         QVERIFY(activate(reading_));
-        rate(2);
+        read_and_rate(2);
         // Rated while the statistics window stays in the background: its figures stay.
         QCOMPARE(figures(*statistics), QStringList(6, QString()));
         QVERIFY(activate(statistics));
@@ -144,7 +144,7 @@ private slots:
     void typed_figures_are_never_written_back()
     {
         open_reading_window();
-        rate(4);
+        read_and_rate(4);
         QWidget* statistics = open_statistics();
         QVERIFY(statistics);
         QLineEdit* total = element<QLineEdit>(*statistics, "Text1");
@@ -235,7 +235,7 @@ private slots:
     void outlives_the_reading_window()
     {
         open_reading_window();
-        rate(5);
+        read_and_rate(5);
         QPointer<QWidget> statistics = open_statistics();
         QVERIFY(statistics);
         QVERIFY(activate(reading_));

@@ -41,4 +41,15 @@ inline void type_into(QComboBox* combo, const QString& text)
     type_text(combo->lineEdit(), text);
 }
 
+// Types `text` over a field's whole text, as a user who selects it first.
+inline void retype(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        type_text(field, text);
+}
+
 inline void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

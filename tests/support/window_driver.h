@@ -2,13 +2,15 @@
 #pragma once
 
 // What the tests do to the program's windows: a copy of the program folder to open them on, the
-// Statistiques window found among the open windows, and the fixture each window test starts from.
+// Statistiques window found among the open windows, the fixture each window test starts from, and
+// the user's steps through a reading: entering, submitting, rating.
 
 #include "reading_window/reading_window.h"
 #include "startup/startup.h"
 #include "support/user_input.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,41 @@ inline QWidget* statistics_window()
 {
     const QList<QWidget*> open = statistics_windows();
     return open.isEmpty() ? nullptr : open.first();
+}
+
+// Types `text` over what the combo box `combo` ("Combo1", "Combo2" or "Combo3") of the reading
+// window shows.
+inline void enter_in(const QWidget& window, const char* combo, const QString& text)
+{
+    type_into(element<QComboBox>(window, combo), text);
+}
+
+// Types the birth data into the reading window's three lists, in their order on screen.
+inline void enter_birth_data(
+    const QWidget& window, const QString& sign, const QString& ascendant, const QString& decan)
+{
+    enter_in(window, "Combo1", sign);
+    enter_in(window, "Combo2", ascendant);
+    enter_in(window, "Combo3", decan);
+}
+
+// Clicks the entry's « Valider », which draws a reading and opens the rating phase.
+inline void submit_birth_data(const QWidget& window) { click(element(window, "Command1")); }
+
+// Clicks the rating box of `level`, 1 to 5.
+inline void click_rating_box(const QWidget& window, int level)
+{
+    click(element(window, qPrintable(QStringLiteral("Check%1").arg(level))));
+}
+
+// Clicks the rating's « Valider ».
+inline void submit_rating(const QWidget& window) { click(element(window, "Command2")); }
+
+// Rates the reading on screen at `level` and submits it.
+inline void rate(const QWidget& window, int level)
+{
+    click_rating_box(window, level);
+    submit_rating(window);
 }
 
 // What each window test starts from: a fresh copy of the program folder and, once opened, a

@@ -111,14 +111,11 @@ class WindowMediaTest : public QObject, WindowFixture {
 
     void make_a_reading()
     {
-        type_into(element<QComboBox>(*reading_, "Combo1"), "Lion");
-        type_into(element<QComboBox>(*reading_, "Combo2"), "Bélier");
-        type_into(element<QComboBox>(*reading_, "Combo3"), "2ème Décan");
-        click(element(*reading_, "Command1"));
+        enter_birth_data(*reading_, "Lion", "Bélier", "2ème Décan");
+        submit_birth_data(*reading_);
         QCOMPARE(element<QLabel>(*reading_, "Label3")->text(), "Lion");
         QVERIFY(!element<QLabel>(*reading_, "Label7")->text().isEmpty());
-        click(element(*reading_, "Check2"));
-        click(element(*reading_, "Command2"));
+        rate(*reading_, 2);
         QCOMPARE(reading_->tally_texts()[total_tally], "1");
         QVERIFY(element(*reading_, "Command1")->isVisible());
     }
@@ -140,7 +137,7 @@ private slots:
         open_reading_window();
         verify_margins_show(picture);
         verify_panels_drawn();
-        click(element(*reading_, "Command1"));
+        submit_birth_data(*reading_);
         QVERIFY(element(*reading_, "Command2")->isVisible());
         verify_margins_show(picture);
         verify_panels_drawn();
