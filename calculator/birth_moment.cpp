@@ -80,9 +80,17 @@ BirthMoment birth_moment(QDate date, QTime time, const QTimeZone& zone)
     return moment;
 }
 
-LocalDay local_day(QDate date, const QTimeZone& zone)
+std::optional<LocalDay> local_day(QDate date, const QTimeZone& zone)
 {
-    const std::int64_t first = date.startOfDay(zone).toMSecsSinceEpoch();
-    const std::int64_t next = date.addDays(1).startOfDay(zone).toMSecsSinceEpoch();
-    return { first, next - 1 };
+    // Qt gives no start to a day the clocks skipped whole.
+    const QDateTime first = date.startOfDay(zone);
+    if (!first.isValid())
+        return std::nullopt;
+    // The next day may have been skipped in its turn; no zone has skipped two days in a row.
+    QDateTime next = date.addDays(1).startOfDay(zone);
+    if (!next.isValid())
+        next = date.addDays(2).startOfDay(zone);
+    const std::int64_t start = first.toMSecsSinceEpoch();
+    const std::int64_t end = next.isValid() ? next.toMSecsSinceEpoch() : start + msecs_per_day;
+    return LocalDay { start, end - 1 };
 }

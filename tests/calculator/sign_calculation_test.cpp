@@ -19,6 +19,8 @@ private slots:
     void unknown_time();
     void clocks_moved_forward_in_paris();
     void clocks_moved_back_in_paris();
+    void day_skipped_in_samoa_data();
+    void day_skipped_in_samoa();
     void place_not_given();
     void place_not_recognised_data();
     void place_not_recognised();
@@ -207,6 +209,53 @@ void SignCalculationTest::clocks_moved_back_in_paris()
     const SignReading later = calculate_sign(QDate(2024, 10, 27), QTime(3, 30), u"Paris");
     QVERIFY(!later.ascendant.contains(u" ou "));
     QVERIFY(!later.note.contains(u"deux fois"));
+}
+
+void SignCalculationTest::day_skipped_in_samoa_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<std::optional<QTime>>("time");
+    QTest::addColumn<SignReading::Status>("status");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("note");
+
+    // Samoa went from the end of 29 December 2011, at UTC-10, straight to 31 December, at UTC+14.
+    // The Sun stood near 277° all three days: Capricorne, first decan, no change of sign.
+    using Status = SignReading::Status;
+    const std::optional<QTime> unknown;
+    QTest::newRow("the skipped day, hour unknown")
+        << QDate(2011, 12, 30) << unknown << Status::skipped_day << QString()
+        << "À Apia (Samoa), le 30/12/2011 n'a pas existé : les horloges sont passées de UTC-10 à "
+           "UTC+14. Veuillez vérifier la date de naissance.";
+    QTest::newRow("the skipped day, hour given")
+        << QDate(2011, 12, 30) << std::optional<QTime>(QTime(8, 22)) << Status::skipped_time
+        << QString()
+        << "À Apia (Samoa), l'heure 08:22 n'a pas existé ce jour-là : les horloges sont passées de "
+           "UTC-10 à UTC+14. Veuillez vérifier l'heure de naissance.";
+    QTest::newRow("the day before, hour unknown")
+        << QDate(2011, 12, 29) << unknown << Status::computed << "Capricorne"
+        << "L'ascendant demande l'heure de naissance.";
+    QTest::newRow("the day before, its last minute")
+        << QDate(2011, 12, 29) << std::optional<QTime>(QTime(23, 59)) << Status::computed
+        << "Capricorne" << QString();
+    QTest::newRow("the day after, hour unknown")
+        << QDate(2011, 12, 31) << unknown << Status::computed << "Capricorne"
+        << "L'ascendant demande l'heure de naissance.";
+}
+
+void SignCalculationTest::day_skipped_in_samoa()
+{
+    QFETCH(QDate, date);
+    QFETCH(std::optional<QTime>, time);
+    QFETCH(SignReading::Status, status);
+    QFETCH(QString, sign);
+    QFETCH(QString, note);
+
+    const SignReading reading = calculate_sign(date, time, u"Apia");
+    QCOMPARE(reading.status, status);
+    QCOMPARE(reading.sign, sign);
+    QCOMPARE(reading.decan, sign.isEmpty() ? QString() : QStringLiteral("1er Décan"));
+    QCOMPARE(reading.note, note);
 }
 
 void SignCalculationTest::place_not_given()
