@@ -115,6 +115,18 @@ void BirthMomentTest::local_day_bounds_data()
                                         << qint64(utc_msecs("2024-03-30T23:00Z")) << qint64(23);
     QTest::newRow("Paris, 25-hour day") << QByteArray("Europe/Paris") << QDate(2024, 10, 27)
                                         << qint64(utc_msecs("2024-10-26T22:00Z")) << qint64(25);
+    // Israel went from 01:00 back to midnight on 22 September 2004: the day began at its first
+    // midnight, still on summer time.
+    QTest::newRow("Jérusalem, midnight twice")
+        << QByteArray("Asia/Jerusalem") << QDate(2004, 9, 22)
+        << qint64(utc_msecs("2004-09-21T21:00Z")) << qint64(25);
+    QTest::newRow("Jérusalem, the day before")
+        << QByteArray("Asia/Jerusalem") << QDate(2004, 9, 21)
+        << qint64(utc_msecs("2004-09-20T21:00Z")) << qint64(24);
+    // Brazil went from midnight straight to 01:00 on 5 November 2006.
+    QTest::newRow("São Paulo, midnight skipped")
+        << QByteArray("America/Sao_Paulo") << QDate(2006, 11, 5)
+        << qint64(utc_msecs("2006-11-05T03:00Z")) << qint64(23);
     // Samoa crossed the date line at the end of 29 December 2011 (UTC-10), its clocks going
     // straight to 31 December (UTC+14): the 29th ends where the 31st begins.
     QTest::newRow("Apia, the day before the skipped one")
