@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t rest_size = size - 6;
 
     SignReading reading;
+    bool typed_place = false;
     if (kind == 0) {
         reading = calculate_sign(date, time, static_cast<const Place*>(nullptr));
     } else if (kind == 1 && rest_size >= 1) {
@@ -85,12 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(rest),
             static_cast<qsizetype>(std::min<std::size_t>(rest_size, 200)));
         reading = calculate_sign(date, time, typed);
+        typed_place = true;
     }
 
-    const bool computed = reading.status == SignReading::Status::computed;
     const bool in_years
         = date.isValid() && date.year() >= first_birth_year && date.year() <= last_birth_year;
-    require(in_years || reading.status == SignReading::Status::date_out_of_range,
+    const bool computed = reading.status == SignReading::Status::computed;
+    // A typed place is looked up first, and may be refused before the date is.
+    require(in_years
+            || (typed_place ? !computed : reading.status == SignReading::Status::date_out_of_range),
         "a date outside the years covered, refused", reading);
     require(computed != reading.sign.isEmpty(), "a sign exactly when computed", reading);
     require(computed != reading.decan.isEmpty(), "a decan exactly when computed", reading);
