@@ -2,6 +2,7 @@
 #include "calculator/astronomy.h"
 
 #include "calculator/time_scale.h"
+#include "zodiac/signs.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -38,12 +39,6 @@ UtcReading utc_reading(std::int64_t utc_msecs)
     reading.minute = static_cast<int>(msecs_of_day / 60'000 % 60);
     reading.second = static_cast<double>(msecs_of_day % 60'000) / 1000.0;
     return reading;
-}
-
-double degrees_in_circle(double degrees)
-{
-    const double reduced = std::fmod(degrees, 360.0);
-    return reduced < 0 ? reduced + 360.0 : reduced;
 }
 
 // The Sun's gravitational parameter, au³/day²: the square of Gauss's constant.

@@ -80,9 +80,33 @@ BirthMoment birth_moment(QDate date, QTime time, const QTimeZone& zone)
     return moment;
 }
 
-LocalDay local_day(QDate date, const QTimeZone& zone)
+namespace {
+
+// The first instant at which `zone` showed `date`, in UTC milliseconds: its first midnight when
+// the clocks showed midnight twice, as Israel's did on 22 September 2004 when they went back from
+// 01:00, or its first moment when they jumped over midnight. None when they jumped over the day.
+std::optional<std::int64_t> start_of_day(QDate date, const QTimeZone& zone)
 {
-    const std::int64_t first = date.startOfDay(zone).toMSecsSinceEpoch();
-    const std::int64_t next = date.addDays(1).startOfDay(zone).toMSecsSinceEpoch();
-    return { first, next - 1 };
+    const BirthMoment midnight = birth_moment(date, QTime(0, 0), zone);
+    if (midnight.kind != BirthMoment::Kind::skipped)
+        return midnight.utc_msecs[0];
+    // Qt finds the first moment of a day whose midnight was skipped, and none for a skipped day.
+    const QDateTime first = date.startOfDay(zone);
+    if (!first.isValid())
+        return std::nullopt;
+    return first.toMSecsSinceEpoch();
+}
+
+} // namespace
+
+std::optional<LocalDay> local_day(QDate date, const QTimeZone& zone)
+{
+    const std::optional<std::int64_t> start = start_of_day(date, zone);
+    if (!start)
+        return std::nullopt;
+    // The next day may have been skipped in its turn; no zone has skipped two days in a row.
+    std::optional<std::int64_t> next = start_of_day(date.addDays(1), zone);
+    if (!next)
+        next = start_of_day(date.addDays(2), zone);
+    return LocalDay { *start, next.value_or(*start + msecs_per_day) - 1 };
 }

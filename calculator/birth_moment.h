@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <cstdint>
+#include <optional>
 
 // How a wall-clock reading of a time zone maps onto UTC. Clocks moved forward skip a stretch of
 // local time and clocks moved back repeat one, so a reading has no instant, one, or two.
@@ -29,4 +30,7 @@ struct LocalDay {
     std::int64_t first_msecs;
     std::int64_t last_msecs;
 };
-LocalDay local_day(QDate date, const QTimeZone& zone);
+
+// The local day `date` in `zone`, which ends where the next day the zone's clocks showed begins.
+// None when the clocks jumped over the whole day, as Samoa's did over 30 December 2011.
+std::optional<LocalDay> local_day(QDate date, const QTimeZone& zone);

@@ -3,6 +3,7 @@
 
 #include "calculator/astronomy.h"
 #include "calculator/birth_moment.h"
+#include "calculator/typed_date.h"
 #include "zodiac/signs.h"
 
 #include <QDateTime>
@@ -60,11 +61,7 @@ QString local_clock_text(std::int64_t utc_msecs, const QTimeZone& zone)
 }
 
 // Degrees the Sun goes from `from` to `to` along the ecliptic, in [0, 360).
-double forward_arc(double from, double to)
-{
-    const double arc = std::fmod(to - from, 360.0);
-    return arc < 0 ? arc + 360.0 : arc;
-}
+double forward_arc(double from, double to) { return degrees_in_circle(to - from); }
 
 // The instant at which the Sun, at `first_longitude` at `first_msecs` and at `last_longitude` at
 // `last_msecs`, reaches the next multiple of 10° after `first_longitude`. Its pace changes so
@@ -166,62 +163,71 @@ Placement placement_at(const SkyAtInstant& sky, const Place* place)
     return placement;
 }
 
-} // namespace
-
-SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* place)
+SignReading date_refusal()
 {
-    if (!date.isValid() || date.year() < first_birth_year || date.year() > last_birth_year)
-        return refusal(SignReading::Status::date_out_of_range,
-            QStringLiteral("Le calculateur couvre les naissances de %1 à %2 : veuillez saisir une "
-                           "date comprise dans cette période.")
-                .arg(first_birth_year)
-                .arg(last_birth_year));
+    return refusal(SignReading::Status::date_out_of_range,
+        QStringLiteral("Le calculateur couvre les naissances de %1 à %2 : veuillez saisir une "
+                       "date comprise dans cette période.")
+            .arg(first_birth_year)
+            .arg(last_birth_year));
+}
 
-    const Place& where = place ? *place : paris();
-    const QTimeZone zone(QByteArray(where.zone));
-    if (!zone.isValid()) {
-        // The panel calculates at every keystroke; the log needs to hear it once.
-        static std::once_flag warned;
-        std::call_once(warned, [&] {
-            qWarning("Time zone %s is missing from the system's time-zone data (package tzdata)",
-                where.zone);
-        });
-        return refusal(SignReading::Status::zone_unavailable,
-            QStringLiteral("Il manque à cet ordinateur les données de fuseaux horaires (paquet "
-                           "tzdata) : le calcul est impossible sans elles."));
-    }
+SignReading zone_refusal(const Place& where)
+{
+    // The panel calculates at every keystroke; the log needs to hear it once.
+    static std::once_flag warned;
+    std::call_once(warned, [&] {
+        qWarning("Time zone %s is missing from the system's time-zone data (package tzdata)",
+            where.zone);
+    });
+    return refusal(SignReading::Status::zone_unavailable,
+        QStringLiteral("Il manque à cet ordinateur les données de fuseaux horaires (paquet "
+                       "tzdata) : le calcul est impossible sans elles."));
+}
 
+// A day the clocks jumped over: every reading of it fell in the same jump, noon as well as any.
+SignReading skipped_day_refusal(QDate date, const Place& where, const QTimeZone& zone)
+{
+    const BirthMoment jump = birth_moment(date, QTime(12, 0), zone);
+    return refusal(SignReading::Status::skipped_day,
+        QStringLiteral("À %1, le %2 n'a pas existé : les horloges sont passées de %3 à %4. "
+                       "Veuillez vérifier la date de naissance.")
+            .arg(where.name.toString(), date_text(date), utc_offset_text(jump.offsets[0]),
+                utc_offset_text(jump.offsets[1])));
+}
+
+SignReading skipped_time_refusal(QTime time, const Place& where, const BirthMoment& moment)
+{
+    return refusal(SignReading::Status::skipped_time,
+        QStringLiteral("À %1, l'heure %2 n'a pas existé ce jour-là : les horloges sont "
+                       "passées de %3 à %4. Veuillez vérifier l'heure de naissance.")
+            .arg(where.name.toString(), time_text(time), utc_offset_text(moment.offsets[0]),
+                utc_offset_text(moment.offsets[1])));
+}
+
+// The hour unknown: whatever the Sun held during the whole local day.
+SignReading reading_over_day(
+    const LocalDay& day, const QTimeZone& zone, const Place* place, QStringList notes)
+{
+    const std::optional<SunOverDay> sun = sun_over_day(day);
+    if (!sun)
+        return sky_refusal();
     SignReading reading;
-    QStringList notes;
-    if (!place)
-        notes << QStringLiteral("Sans lieu de naissance, le calcul suit l'heure de Paris et ne "
-                                "donne pas d'ascendant.");
-    const LocalDay day = local_day(date, zone);
+    reading.sign = either_by_hour(sign_name(sun->first_longitude), sign_name(sun->last_longitude));
+    reading.decan
+        = either_by_hour(decan_name(sun->first_longitude), decan_name(sun->last_longitude));
+    if (sun->crossing)
+        notes << crossing_sentence(*sun, zone) + u'.';
+    if (place)
+        notes << QStringLiteral("L'ascendant demande l'heure de naissance.");
+    reading.note = notes.join(u' ');
+    return reading;
+}
 
-    if (!time) {
-        const std::optional<SunOverDay> sun = sun_over_day(day);
-        if (!sun)
-            return sky_refusal();
-        reading.sign
-            = either_by_hour(sign_name(sun->first_longitude), sign_name(sun->last_longitude));
-        reading.decan
-            = either_by_hour(decan_name(sun->first_longitude), decan_name(sun->last_longitude));
-        if (sun->crossing)
-            notes << crossing_sentence(*sun, zone) + u'.';
-        if (place)
-            notes << QStringLiteral("L'ascendant demande l'heure de naissance.");
-        reading.note = notes.join(u' ');
-        return reading;
-    }
-
-    const BirthMoment moment = birth_moment(date, *time, zone);
-    if (moment.kind == BirthMoment::Kind::skipped)
-        return refusal(SignReading::Status::skipped_time,
-            QStringLiteral("À %1, l'heure %2 n'a pas existé ce jour-là : les horloges sont "
-                           "passées de %3 à %4. Veuillez vérifier l'heure de naissance.")
-                .arg(where.name.toString(), time->toString(u"HH:mm"),
-                    utc_offset_text(moment.offsets[0]), utc_offset_text(moment.offsets[1])));
-
+// The hour given: the sky at the instant, or at both instants when the clocks showed it twice.
+SignReading reading_at_moment(const BirthMoment& moment, QTime time, const LocalDay& day,
+    const QTimeZone& zone, const Place* place, QStringList notes)
+{
     const std::optional<SkyAtInstant> sky = sky_at(moment.utc_msecs[0]);
     if (!sky)
         return sky_refusal();
@@ -233,6 +239,7 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* p
             return sky_refusal();
         second = placement_at(*later_sky, place);
     }
+    SignReading reading;
     reading.sign = either(first.sign, second.sign);
     reading.decan = either(first.decan, second.decan);
     reading.ascendant = either(first.ascendant, second.ascendant);
@@ -247,12 +254,38 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* p
         || first.ascendant != second.ascendant)
         notes << QStringLiteral("L'heure %1 a eu lieu deux fois ce jour-là : la première valeur "
                                 "vaut pour %2, la seconde pour %3.")
-                     .arg(time->toString(u"HH:mm"), utc_offset_text(moment.offsets[0]),
+                     .arg(time_text(time), utc_offset_text(moment.offsets[0]),
                          utc_offset_text(moment.offsets[1]));
     if (place && !ascendant_defined(*sky, place->latitude))
         notes << QStringLiteral("Au-delà du cercle polaire, l'ascendant n'est pas donné.");
     reading.note = notes.join(u' ');
     return reading;
+}
+
+} // namespace
+
+SignReading calculate_sign(QDate date, std::optional<QTime> time, const Place* place)
+{
+    if (!date.isValid() || date.year() < first_birth_year || date.year() > last_birth_year)
+        return date_refusal();
+    const Place& where = place ? *place : paris();
+    const QTimeZone zone(QByteArray(where.zone));
+    if (!zone.isValid())
+        return zone_refusal(where);
+
+    QStringList notes;
+    if (!place)
+        notes << QStringLiteral("Sans lieu de naissance, le calcul suit l'heure de Paris et ne "
+                                "donne pas d'ascendant.");
+    const std::optional<LocalDay> day = local_day(date, zone);
+    if (!time)
+        return day ? reading_over_day(*day, zone, place, notes)
+                   : skipped_day_refusal(date, where, zone);
+    const BirthMoment moment = birth_moment(date, *time, zone);
+    // Every hour of a day the clocks skipped was skipped with it.
+    if (moment.kind == BirthMoment::Kind::skipped || !day)
+        return skipped_time_refusal(*time, where, moment);
+    return reading_at_moment(moment, *time, *day, zone, place, notes);
 }
 
 SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView typed_place)

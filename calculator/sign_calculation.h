@@ -17,6 +17,7 @@ struct SignReading {
         unknown_place, // the typed place matches nothing in the list
         ambiguous_place, // the typed place matches several
         skipped_time, // the clocks jumped over the time of birth
+        skipped_day, // the clocks jumped over the whole day of birth, the hour unknown
         zone_unavailable, // the system's time-zone data lacks the place's zone
         sky_unavailable, // ERFA refused the instant
     };

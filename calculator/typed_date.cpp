@@ -4,6 +4,8 @@
 #include <QList>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 // Lower case without accents: "Févr." and "fevr." read alike.
@@ -270,9 +272,9 @@ std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int ste
     const QDate stepped = section == 0 ? typed.date.addDays(steps)
         : section == 1                 ? typed.date.addMonths(steps)
                                        : typed.date.addYears(steps);
-    if (!stepped.isValid())
-        return std::nullopt;
-    return SteppedText { date_text(stepped), as_written ? cursor : 2 };
+    // Past year 9999 the text would take a fifth digit the field cannot read back.
+    const QDate kept = std::clamp(stepped, first_typed_date, last_typed_date);
+    return SteppedText { date_text(kept), as_written ? cursor : 2 };
 }
 
 std::optional<SteppedText> step_typed_time(QStringView text, int cursor, int steps)

@@ -52,9 +52,14 @@ struct SteppedText {
     int cursor = 0;
 };
 
+// The dates a field can hold: a year has four digits, and there is no year 0.
+inline const QDate first_typed_date(1, 1, 1);
+inline const QDate last_typed_date(9999, 12, 31);
+
 // The date `steps` days, months or years later (earlier when negative), as the part of
 // "dd/MM/yyyy" the cursor stands in; a date typed in another form counts in days and is
-// rewritten in that one. None when the text is not a complete date.
+// rewritten in that one. A step past first_typed_date or last_typed_date stops there. None when
+// the text is not a complete date.
 std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps);
 
 // The same for a time, in hours or minutes of "HH:mm", around the clock.

@@ -6,14 +6,15 @@
 
 namespace {
 constexpr double degrees_per_sign = 30.0;
+}
 
 double degrees_in_circle(double degrees)
 {
-    const double reduced = std::fmod(degrees, 360.0);
-    // fmod keeps the sign of its argument, and a value just below zero can round up to 360.
+    // fmod is exact and keeps the sign of its argument; adding 0 turns -0 into 0.
+    const double reduced = std::fmod(degrees, 360.0) + 0.0;
+    // A value just below zero rounds up to 360 when a turn is added.
     const double positive = reduced < 0 ? reduced + 360.0 : reduced;
     return positive >= 360.0 ? 0.0 : positive;
-}
 }
 
 const Sign* find_sign(QStringView text)

@@ -40,6 +40,11 @@ const Sign* find_sign(QStringView text);
 // The decan that is exactly `text`, or an empty view.
 QStringView find_decan(QStringView text);
 
+// An ecliptic longitude in degrees, any real number, taken round the circle into [0, 360). A value
+// just below a whole turn, such as -1e-14, gives 0 rather than the 360 its sum with 360 rounds to.
+// NaN and the infinities stand for no point of the circle and give NaN.
+double degrees_in_circle(double degrees);
+
 // The sign that holds an ecliptic longitude in degrees (any real number: it is taken round the
 // circle).
 const Sign& sign_at_longitude(double degrees);

@@ -70,6 +70,9 @@ void BirthMomentTest::local_time_to_utc_data()
         << QByteArray("America/Toronto") << QDate(2024, 11, 3) << QTime(1, 30) << Kind::repeated
         << qint64(utc_msecs("2024-11-03T05:30Z")) << qint64(utc_msecs("2024-11-03T06:30Z"))
         << -14400 << -18000;
+    QTest::newRow("Apia, on the day Samoa skipped")
+        << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << QTime(12, 0) << Kind::skipped
+        << qint64(0) << qint64(0) << -36000 << 50400;
     QTest::newRow("Nouméa, across the date line")
         << QByteArray("Pacific/Noumea") << QDate(2024, 1, 15) << QTime(10, 0) << Kind::ordinary
         << qint64(utc_msecs("2024-01-14T23:00Z")) << qint64(0) << 39600 << 0;
@@ -104,7 +107,7 @@ void BirthMomentTest::local_day_bounds_data()
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<qint64>("first_utc");
-    QTest::addColumn<qint64>("hours");
+    QTest::addColumn<qint64>("hours"); // 0: the day did not exist there
 
     QTest::newRow("Paris, ordinary day") << QByteArray("Europe/Paris") << QDate(2024, 1, 15)
                                          << qint64(utc_msecs("2024-01-14T23:00Z")) << qint64(24);
@@ -112,6 +115,27 @@ void BirthMomentTest::local_day_bounds_data()
                                         << qint64(utc_msecs("2024-03-30T23:00Z")) << qint64(23);
     QTest::newRow("Paris, 25-hour day") << QByteArray("Europe/Paris") << QDate(2024, 10, 27)
                                         << qint64(utc_msecs("2024-10-26T22:00Z")) << qint64(25);
+    // Israel went from 01:00 back to midnight on 22 September 2004: the day began at its first
+    // midnight, still on summer time.
+    QTest::newRow("Jérusalem, midnight twice")
+        << QByteArray("Asia/Jerusalem") << QDate(2004, 9, 22)
+        << qint64(utc_msecs("2004-09-21T21:00Z")) << qint64(25);
+    QTest::newRow("Jérusalem, the day before")
+        << QByteArray("Asia/Jerusalem") << QDate(2004, 9, 21)
+        << qint64(utc_msecs("2004-09-20T21:00Z")) << qint64(24);
+    // Brazil went from midnight straight to 01:00 on 5 November 2006.
+    QTest::newRow("São Paulo, midnight skipped")
+        << QByteArray("America/Sao_Paulo") << QDate(2006, 11, 5)
+        << qint64(utc_msecs("2006-11-05T03:00Z")) << qint64(23);
+    // Samoa crossed the date line at the end of 29 December 2011 (UTC-10), its clocks going
+    // straight to 31 December (UTC+14): the 29th ends where the 31st begins.
+    QTest::newRow("Apia, the day before the skipped one")
+        << QByteArray("Pacific/Apia") << QDate(2011, 12, 29)
+        << qint64(utc_msecs("2011-12-29T10:00Z")) << qint64(24);
+    QTest::newRow("Apia, the skipped day")
+        << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << qint64(0) << qint64(0);
+    QTest::newRow("Apia, the day after") << QByteArray("Pacific/Apia") << QDate(2011, 12, 31)
+                                         << qint64(utc_msecs("2011-12-30T10:00Z")) << qint64(24);
 }
 
 void BirthMomentTest::local_day_bounds()
@@ -121,9 +145,12 @@ void BirthMomentTest::local_day_bounds()
     QFETCH(qint64, first_utc);
     QFETCH(qint64, hours);
 
-    const LocalDay day = local_day(date, QTimeZone(zone));
-    QCOMPARE(day.first_msecs, first_utc);
-    QCOMPARE(day.last_msecs - day.first_msecs + 1, hours * 3'600'000);
+    const std::optional<LocalDay> day = local_day(date, QTimeZone(zone));
+    QCOMPARE(day.has_value(), hours != 0);
+    if (!day)
+        return;
+    QCOMPARE(day->first_msecs, first_utc);
+    QCOMPARE(day->last_msecs - day->first_msecs + 1, hours * 3'600'000);
 }
 
 QTEST_GUILESS_MAIN(BirthMomentTest)

@@ -5,9 +5,67 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTimeZone>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(SignReading::Status)
+
+namespace {
+
+// Degrees from `from` forward to `to`, in [0, 360).
+double arc_between(double from, double to)
+{
+    const double arc = std::fmod(to - from + 720.0, 360.0);
+    return arc >= 360.0 ? 0.0 : arc;
+}
+
+// The first millisecond at which `zone` showed `date` or a later day, found by halving: from 15 h
+// before the date's midnight read as UTC, which no zone shows yet, to 15 h after, which every
+// zone shows.
+qint64 first_instant_of(QDate date, const QTimeZone& zone)
+{
+    const qint64 midnight = QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    qint64 before = midnight - 15 * 3'600'000;
+    qint64 reached = midnight + 15 * 3'600'000;
+    while (reached - before > 1) {
+        const qint64 middle = before + (reached - before) / 2;
+        (QDateTime::fromMSecsSinceEpoch(middle, zone).date() < date ? before : reached) = middle;
+    }
+    return reached;
+}
+
+// The instant, in UTC milliseconds, at which the Sun passes the first multiple of 10° after its
+// place at the start of the local day `date` in `zone`, found by halving the day until a
+// millisecond is left, from the Sun's longitude alone; none when the Sun crosses no such boundary
+// that day.
+std::optional<qint64> crossing_by_halving(QDate date, const QTimeZone& zone)
+{
+    qint64 low = first_instant_of(date, zone);
+    qint64 high = first_instant_of(date.addDays(1), zone) - 1;
+    if (high < low) // a day the clocks skipped
+        return std::nullopt;
+    const double first = sky_at(low)->sun_longitude;
+    const double wanted = (std::floor(first / 10.0) + 1.0) * 10.0 - first;
+    if (arc_between(first, sky_at(high)->sun_longitude) < wanted)
+        return std::nullopt;
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        (arc_between(first, sky_at(middle)->sun_longitude) < wanted ? low : high) = middle;
+    }
+    return high;
+}
+
+// The minute the note says the Sun crosses, as "HH:mm", or an empty text when it says none.
+QString crossing_minute(const SignReading& reading)
+{
+    static const QRegularExpression clock(QStringLiteral("ce jour-là vers (\\d\\d:\\d\\d)"));
+    return clock.match(reading.note).captured(1);
+}
+
+} // namespace
 
 class SignCalculationTest : public QObject {
     Q_OBJECT
@@ -17,8 +75,13 @@ private slots:
     void minute_before_and_after_seasons();
     void unknown_time_data();
     void unknown_time();
+    void ingress_minute_on_clock_change_days_data();
+    void ingress_minute_on_clock_change_days();
+    void ingress_minute_on_every_crossing_day();
     void clocks_moved_forward_in_paris();
     void clocks_moved_back_in_paris();
+    void day_skipped_in_samoa_data();
+    void day_skipped_in_samoa();
     void place_not_given();
     void place_not_recognised_data();
     void place_not_recognised();
@@ -163,6 +226,134 @@ void SignCalculationTest::unknown_time()
     QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
 }
 
+void SignCalculationTest::ingress_minute_on_clock_change_days_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("in_note");
+
+    // Equinoxes as the U.S. Naval Observatory publishes them (UTC to the minute), on days the
+    // place's clocks changed: the day is 23 or 25 hours long, and the minute is said in the legal
+    // time in force at the instant.
+    // 2004-09-22 16:30 UTC; Israel set its clocks back at 01:00 that day, to UTC+2.
+    QTest::newRow("Jérusalem, 25-hour day, after the change") << QByteArray(
+        "Asia/Jerusalem") << QDate(2004, 9, 22) << "entre en Balance ce jour-là vers 18:30";
+    // 1995-09-23 12:13 UTC; Lebanon set its clocks back at midnight ending that day.
+    QTest::newRow("Beyrouth, 25-hour day, before the change") << QByteArray(
+        "Asia/Beirut") << QDate(1995, 9, 23) << "entre en Balance ce jour-là vers 15:13";
+    // 2011-03-20 23:21 UTC; Cuba set its clocks forward at midnight starting that day, to UTC-4.
+    QTest::newRow("La Havane, 23-hour day") << QByteArray("America/Havana") << QDate(2011, 3, 20)
+                                            << "entre en Bélier ce jour-là vers 19:21";
+    // 1993-03-20 14:41 UTC; New Zealand went from 03:00 back to 02:00 at 14:00 UTC: 02:41, the
+    // second time the clocks showed it.
+    QTest::newRow("Auckland, in the repeated hour") << QByteArray(
+        "Pacific/Auckland") << QDate(1993, 3, 21) << "entre en Bélier ce jour-là vers 02:41";
+    // 1999-03-21 01:46 UTC; New Zealand set its clocks back that morning.
+    QTest::newRow("Auckland, 25-hour day") << QByteArray("Pacific/Auckland") << QDate(1999, 3, 21)
+                                           << "entre en Bélier ce jour-là vers 13:46";
+    // 1977-03-20 17:42 UTC; the United Kingdom went to summer time that morning.
+    QTest::newRow("Londres, 23-hour day") << QByteArray("Europe/London") << QDate(1977, 3, 20)
+                                          << "entre en Bélier ce jour-là vers 18:42";
+}
+
+void SignCalculationTest::ingress_minute_on_clock_change_days()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QString, in_note);
+
+    // The row stands for a clock-change day.
+    const QTimeZone time_zone(zone);
+    const qint64 hours
+        = (first_instant_of(date.addDays(1), time_zone) - first_instant_of(date, time_zone))
+        / 3'600'000;
+    QVERIFY2(hours != 24, qPrintable(QString::number(hours)));
+
+    const Place place { u"ici", 0.0, 0.0, zone.constData() };
+    const SignReading reading = calculate_sign(date, std::nullopt, &place);
+    QCOMPARE(reading.status, SignReading::Status::computed);
+    QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+}
+
+// Every day the Sun enters a sign or decan, in zones of either hemisphere, and every
+// clock-change day of those zones since 1970 on which it does: the minute the note gives is the
+// crossing found by halving, to the nearest minute of the legal time. Instants within two seconds
+// of a half-minute could round either way and are left out.
+void SignCalculationTest::ingress_minute_on_every_crossing_day()
+{
+    // Every day from the first year given to 2024.
+    const struct {
+        const char* name;
+        int first_year;
+    } zones[] = { { "Europe/Paris", 2019 }, { "America/Toronto", 2024 }, { "Pacific/Noumea", 2024 },
+        { "Australia/Sydney", 2024 }, { "Pacific/Auckland", 2024 }, { "America/Sao_Paulo", 2024 },
+        { "Asia/Jerusalem", 2024 } };
+    int crossing_days = 0;
+    int clock_change_crossings = 0;
+    int left_out = 0;
+    for (const auto& [zone_name, first_year] : zones) {
+        const QTimeZone zone(zone_name);
+        const Place place { u"ici", 0.0, 0.0, zone_name };
+        QList<QDate> days;
+        for (QDate day(first_year, 1, 1); day.year() < 2025; day = day.addDays(1))
+            days << day;
+        const QDateTime from(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime to(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+        QSet<QDate> clock_change_days;
+        for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
+            // The day the clocks changed on: the day of the instant just after the change, or,
+            // when they went back from midnight, the day that took the repeated hour.
+            const QDate after = change.atUtc.toTimeZone(zone).date();
+            const QDate before = change.atUtc.addMSecs(-1).toTimeZone(zone).date();
+            clock_change_days << before << after;
+        }
+        for (const QDate day : clock_change_days)
+            if (day.year() < first_year)
+                days << day;
+
+        for (const QDate day : days) {
+            const SignReading reading = calculate_sign(day, std::nullopt, &place);
+            const QString said = crossing_minute(reading);
+            const QString where
+                = QStringLiteral("%1, %2: %3")
+                      .arg(QString::fromLatin1(zone_name), day.toString(Qt::ISODate), reading.note);
+            // A local day lies within 15 h of its midnight read as UTC, and the Sun goes less
+            // than 0.7° in 15 h: 1.5° from the nearest boundary, it crosses none that day.
+            const double midnight_sun
+                = sky_at(QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch())->sun_longitude;
+            const double into_decan = std::fmod(midnight_sun, 10.0);
+            if (into_decan > 1.5 && into_decan < 8.5) {
+                QVERIFY2(said.isEmpty(), qPrintable(where));
+                continue;
+            }
+            const std::optional<qint64> crossing = crossing_by_halving(day, zone);
+            QVERIFY2(crossing.has_value() == !said.isEmpty(), qPrintable(where));
+            if (!crossing)
+                continue;
+            ++crossing_days;
+            if (clock_change_days.contains(day))
+                ++clock_change_crossings;
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(*crossing, zone);
+            const int into_minute = local.time().second() * 1000 + local.time().msec();
+            if (std::abs(into_minute - 30'000) < 2'000) {
+                ++left_out;
+                continue;
+            }
+            const QDateTime rounded = local.addSecs(30);
+            const QString expected = rounded.date() == local.date()
+                ? rounded.time().toString(u"HH:mm")
+                : QStringLiteral("23:59");
+            QVERIFY2(said == expected,
+                qPrintable(QStringLiteral("%1 (expected %2, crossing at %3)")
+                               .arg(where, expected, local.toString(u"HH:mm:ss.zzz t"))));
+        }
+    }
+    // The sweep covers what it claims: most crossing days, and some on clock-change days.
+    QVERIFY2(crossing_days > 400, qPrintable(QString::number(crossing_days)));
+    QVERIFY2(clock_change_crossings >= 20, qPrintable(QString::number(clock_change_crossings)));
+    QVERIFY2(left_out < crossing_days / 8, qPrintable(QString::number(left_out)));
+}
+
 void SignCalculationTest::clocks_moved_forward_in_paris()
 {
     // On 31 March 2024 Paris went from 02:00 straight to 03:00.
@@ -207,6 +398,53 @@ void SignCalculationTest::clocks_moved_back_in_paris()
     const SignReading later = calculate_sign(QDate(2024, 10, 27), QTime(3, 30), u"Paris");
     QVERIFY(!later.ascendant.contains(u" ou "));
     QVERIFY(!later.note.contains(u"deux fois"));
+}
+
+void SignCalculationTest::day_skipped_in_samoa_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<std::optional<QTime>>("time");
+    QTest::addColumn<SignReading::Status>("status");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("note");
+
+    // Samoa went from the end of 29 December 2011, at UTC-10, straight to 31 December, at UTC+14.
+    // The Sun stood near 277° all three days: Capricorne, first decan, no change of sign.
+    using Status = SignReading::Status;
+    const std::optional<QTime> unknown;
+    QTest::newRow("the skipped day, hour unknown")
+        << QDate(2011, 12, 30) << unknown << Status::skipped_day << QString()
+        << "À Apia (Samoa), le 30/12/2011 n'a pas existé : les horloges sont passées de UTC-10 à "
+           "UTC+14. Veuillez vérifier la date de naissance.";
+    QTest::newRow("the skipped day, hour given")
+        << QDate(2011, 12, 30) << std::optional<QTime>(QTime(8, 22)) << Status::skipped_time
+        << QString()
+        << "À Apia (Samoa), l'heure 08:22 n'a pas existé ce jour-là : les horloges sont passées de "
+           "UTC-10 à UTC+14. Veuillez vérifier l'heure de naissance.";
+    QTest::newRow("the day before, hour unknown")
+        << QDate(2011, 12, 29) << unknown << Status::computed << "Capricorne"
+        << "L'ascendant demande l'heure de naissance.";
+    QTest::newRow("the day before, its last minute")
+        << QDate(2011, 12, 29) << std::optional<QTime>(QTime(23, 59)) << Status::computed
+        << "Capricorne" << QString();
+    QTest::newRow("the day after, hour unknown")
+        << QDate(2011, 12, 31) << unknown << Status::computed << "Capricorne"
+        << "L'ascendant demande l'heure de naissance.";
+}
+
+void SignCalculationTest::day_skipped_in_samoa()
+{
+    QFETCH(QDate, date);
+    QFETCH(std::optional<QTime>, time);
+    QFETCH(SignReading::Status, status);
+    QFETCH(QString, sign);
+    QFETCH(QString, note);
+
+    const SignReading reading = calculate_sign(date, time, u"Apia");
+    QCOMPARE(reading.status, status);
+    QCOMPARE(reading.sign, sign);
+    QCOMPARE(reading.decan, sign.isEmpty() ? QString() : QStringLiteral("1er Décan"));
+    QCOMPARE(reading.note, note);
 }
 
 void SignCalculationTest::place_not_given()

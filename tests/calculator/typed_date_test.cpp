@@ -166,6 +166,18 @@ void TypedDateTest::arrow_keys_data()
     QTest::newRow("minutes down, across the hour") << "07:00" << 4 << -1 << "06:59" << 4;
     QTest::newRow("hours around the clock") << "23:10" << 1 << 1 << "00:10" << 1;
     QTest::newRow("other form: hours, rewritten") << "7h38" << 4 << -1 << "06:38" << 2;
+    // The field reads years of four digits: stepping stops at its first and last dates, and what
+    // it writes is always a date the field reads back.
+    QTest::newRow("last day, day up") << "31/12/9999" << 1 << 1 << "31/12/9999" << 1;
+    QTest::newRow("last day, month up") << "31/12/9999" << 4 << 1 << "31/12/9999" << 4;
+    QTest::newRow("last month, month up") << "15/12/9999" << 4 << 1 << "31/12/9999" << 4;
+    QTest::newRow("last years, ten up") << "28/01/9995" << 10 << 10 << "31/12/9999" << 10;
+    QTest::newRow("day before the last, day up") << "30/12/9999" << 0 << 1 << "31/12/9999" << 0;
+    QTest::newRow("first day, day down") << "01/01/0001" << 1 << -1 << "01/01/0001" << 1;
+    QTest::newRow("first month, month down") << "15/01/0001" << 4 << -1 << "01/01/0001" << 4;
+    QTest::newRow("first years, ten down") << "28/01/0005" << 10 << -10 << "01/01/0001" << 10;
+    QTest::newRow("other form, first day down")
+        << "1er janvier 0001" << 3 << -1 << "01/01/0001" << 2;
     QTest::newRow("incomplete date: nothing") << "28/01/19" << 2 << 1 << "" << 0;
     QTest::newRow("impossible time: nothing") << "25:00" << 1 << 1 << "" << 0;
 }
@@ -186,6 +198,8 @@ void TypedDateTest::arrow_keys()
         return;
     QCOMPARE(result->text, stepped);
     QCOMPARE(result->cursor, stepped_cursor);
+    QCOMPARE(is_time ? read_typed_time(result->text).status : read_typed_date(result->text).status,
+        TypedStatus::complete);
 }
 
 QTEST_GUILESS_MAIN(TypedDateTest)

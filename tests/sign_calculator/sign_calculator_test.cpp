@@ -66,6 +66,10 @@ private slots:
     void replaces_the_text_wherever_the_click_lands_data();
     void replaces_the_text_wherever_the_click_lands();
     void keeps_the_calendar_and_the_arrow_keys();
+    void arrow_keys_stop_at_the_dates_the_field_holds_data();
+    void arrow_keys_stop_at_the_dates_the_field_holds();
+    void says_when_the_day_did_not_exist_data();
+    void says_when_the_day_did_not_exist();
     void offers_places_of_the_world();
     void shows_accented_capitals_whole();
     void hands_over_a_single_result_data();
@@ -481,6 +485,68 @@ void SignCalculatorTest::keeps_the_calendar_and_the_arrow_keys()
     time_field->setCursorPosition(1);
     QTest::keyClick(time_field, Qt::Key_Down);
     QCOMPARE(time_field->text(), QStringLiteral("06:39"));
+}
+
+void SignCalculatorTest::arrow_keys_stop_at_the_dates_the_field_holds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("31/12/9999, day up") << "31/12/9999" << 1 << Qt::Key_Up << "31/12/9999";
+    QTest::newRow("15/12/9999, month up") << "15/12/9999" << 4 << Qt::Key_Up << "31/12/9999";
+    QTest::newRow("9995, ten years up") << "28/01/9995" << 9 << Qt::Key_PageUp << "31/12/9999";
+    QTest::newRow("01/01/0001, day down") << "01/01/0001" << 0 << Qt::Key_Down << "01/01/0001";
+    QTest::newRow("0005, ten years down") << "28/01/0005" << 10 << Qt::Key_PageDown << "01/01/0001";
+}
+
+void SignCalculatorTest::arrow_keys_stop_at_the_dates_the_field_holds()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, cursor);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, shown);
+
+    auto* date_field = element<QLineEdit>("birth_date");
+    retype(date_field, typed);
+    date_field->setCursorPosition(cursor);
+    QTest::keyClick(date_field, key);
+    QTest::keyClick(date_field, key);
+    QCOMPARE(date_field->text(), shown);
+    QCOMPARE(date_field->cursorPosition(), cursor);
+    // The year is read, and refused for what it is, not as a date being typed.
+    QVERIFY2(label("result_note")->text().contains(u"de 1900 à 2099"),
+        qPrintable(label("result_note")->text()));
+}
+
+void SignCalculatorTest::says_when_the_day_did_not_exist_data()
+{
+    QTest::addColumn<std::optional<QTime>>("time");
+    QTest::addColumn<QString>("note");
+
+    // Samoa's clocks went from the end of 29 December 2011 straight to 31 December.
+    QTest::newRow("hour unknown") << std::optional<QTime>()
+                                  << "À Apia (Samoa), le 30/12/2011 n'a pas existé : les horloges "
+                                     "sont passées de UTC-10 à UTC+14. Veuillez vérifier la date "
+                                     "de naissance.";
+    QTest::newRow("hour given")
+        << std::optional<QTime>(QTime(8, 22))
+        << "À Apia (Samoa), l'heure 08:22 n'a pas existé ce jour-là : les horloges sont passées de "
+           "UTC-10 à UTC+14. Veuillez vérifier l'heure de naissance.";
+}
+
+void SignCalculatorTest::says_when_the_day_did_not_exist()
+{
+    QFETCH(std::optional<QTime>, time);
+    QFETCH(QString, note);
+
+    enter(QDate(2011, 12, 30), time, QStringLiteral("Apia"));
+    QVERIFY(!QTest::currentTestFailed());
+    for (const char* name : { "result_sign", "result_decan", "result_ascendant" })
+        QCOMPARE(label(name)->text(), QStringLiteral("—"));
+    QCOMPARE(label("result_note")->text(), note);
+    QVERIFY(shows_whole(label("result_note"), note));
 }
 
 void SignCalculatorTest::offers_places_of_the_world()

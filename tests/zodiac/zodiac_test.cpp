@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 // The zodiac's tables: which sign and decan hold a point of the ecliptic, and the exact matching
 // of what the user typed.
@@ -11,12 +12,53 @@ class ZodiacTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void longitude_taken_round_the_circle_data();
+    void longitude_taken_round_the_circle();
     void sign_and_decan_of_longitude_data();
     void sign_and_decan_of_longitude();
     void each_sign_holds_its_thirty_degrees();
     void matching_is_exact_data();
     void matching_is_exact();
 };
+
+void ZodiacTest::longitude_taken_round_the_circle_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("in_circle");
+
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    // 720 less the smallest step a double can take there.
+    const double under_two_turns = std::nextafter(720.0, 0.0);
+    QTest::newRow("0") << 0.0 << 0.0;
+    QTest::newRow("-0") << -0.0 << 0.0;
+    QTest::newRow("just below 0: 360 once rounded") << -1e-14 << 0.0;
+    QTest::newRow("smallest negative") << -std::numeric_limits<double>::denorm_min() << 0.0;
+    QTest::newRow("-0.5") << -0.5 << 359.5;
+    QTest::newRow("just under 360") << 359.9999 << 359.9999;
+    QTest::newRow("360") << 360.0 << 0.0;
+    QTest::newRow("-360") << -360.0 << 0.0;
+    QTest::newRow("just under 720") << under_two_turns << under_two_turns - 360.0;
+    QTest::newRow("-725") << -725.0 << 355.0;
+    QTest::newRow("NaN") << nan << nan;
+    QTest::newRow("infinity") << infinity << nan;
+    QTest::newRow("-infinity") << -infinity << nan;
+}
+
+void ZodiacTest::longitude_taken_round_the_circle()
+{
+    QFETCH(double, degrees);
+    QFETCH(double, in_circle);
+
+    const double result = degrees_in_circle(degrees);
+    if (std::isnan(in_circle)) {
+        QVERIFY2(std::isnan(result), qPrintable(QString::number(result)));
+        return;
+    }
+    QVERIFY2(result >= 0.0 && result < 360.0, qPrintable(QString::number(result, 'g', 17)));
+    QVERIFY2(!std::signbit(result), "-0");
+    QCOMPARE(result, in_circle);
+}
 
 void ZodiacTest::sign_and_decan_of_longitude_data()
 {
@@ -50,6 +92,8 @@ void ZodiacTest::sign_and_decan_of_longitude_data()
                           << "1er Décan";
     QTest::newRow("-0.5°") << -0.5 << "Poisson"
                            << "3ème Décan";
+    QTest::newRow("just below 0°") << -1e-14 << "Bélier"
+                                   << "1er Décan";
 }
 
 void ZodiacTest::sign_and_decan_of_longitude()
