@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Shared by the real-window scripts: counting checks, and waiting for the X session to catch up.
-# Sourced, not run.
+# shellcheck shell=bash
+# Shared by the real-window scripts: counting checks, and (from scripts/x_session.sh) the display
+# session and waiting for it to catch up. Sourced, not run.
+
+# shellcheck source=scripts/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 
 checks=0
 failures=0
@@ -12,16 +16,4 @@ fail() {
     ((++checks))
     ((++failures))
     echo "FAIL: $*"
-}
-
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds.
-wait_until() {
-    local deadline=$(($(now_us) + $1 * 1000000))
-    shift
-    until "$@"; do
-        (($(now_us) < deadline)) || return 1
-        sleep 0.1
-    done
 }

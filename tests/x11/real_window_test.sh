@@ -35,68 +35,30 @@ done
     exit 1
 }
 
+# shellcheck source=tests/x11/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
 work=$(mktemp -d)
-xvfb_pid=
-openbox_pid=
 program_pid=
 
 clean_up() {
-    local pid
     # The program closes in order on SIGTERM, but only from its event loop: one stuck in a call
     # would never end.
     if [[ -n $program_pid ]]; then
         kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
     fi
-    for pid in "$openbox_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
+    session_stop
 }
 trap clean_up EXIT
 # An interrupted run still stops its X server and window manager.
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# shellcheck source=tests/x11/checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-
 # --- The X server and the window manager -------------------------------------------------------
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_until 15 test -s "$work/display"; then
-    echo "FAIL: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+session_start "$work" || exit 1
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
     END { print w, h }')
-
-# The user's own settings must not change what is checked: a private home for both programs.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# Qt asks the session bus for desktop services and libdbus keeps a buffer it never frees when no
-# bus answers; a sanitizer build would count that against the program at exit.
-printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
-
-openbox_config=()
-[[ -r /etc/xdg/openbox/rc.xml ]] && openbox_config=(--config-file /etc/xdg/openbox/rc.xml)
-openbox --sm-disable "${openbox_config[@]}" >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! wait_until 15 wm_is_up; then
-    echo "FAIL: openbox did not start:"
-    cat "$work/openbox.log"
-    exit 1
-fi
 echo "X server $DISPLAY (${screen_width}x$screen_height) with $(wmctrl -m | sed -n 's/^Name: //p')"
 
 # --- The program -------------------------------------------------------------------------------
