@@ -4,10 +4,31 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstring>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
+// Whether a Wayland compositor listens on `socket`; Qt would abort if none did.
+bool wayland_answers(const QByteArray& socket)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (socket.isEmpty() || std::size_t(socket.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, socket.constData(), socket.size());
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0)
+        return false;
+    const bool answers
+        = ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(connection);
+    return answers;
+}
+
 bool is_xcb(const QByteArray& platform) { return platform.startsWith("xcb"); }
 
 // The value of Qt's last `-NAME VALUE` option (also written --NAME), or `fallback` without one.
@@ -50,14 +71,22 @@ bool DisplaySettings::x_display_by_option() const
     return !option_value(arguments, "display", {}).isEmpty();
 }
 
-QByteArray choose_platform(const DisplaySettings& settings, bool x_display_answers)
+QByteArray DisplaySettings::wayland_socket(const QByteArray& runtime_folder) const
+{
+    if (wayland_display.isEmpty() || wayland_display.startsWith('/'))
+        return wayland_display;
+    return runtime_folder + '/' + wayland_display;
+}
+
+QByteArray choose_platform(
+    const DisplaySettings& settings, bool x_display_answers, bool wayland_display_answers)
 {
     const QByteArray chosen = settings.chosen_platform();
     if (!chosen.isEmpty())
         return !is_xcb(chosen) || x_display_answers ? chosen : QByteArray();
     if (x_display_answers)
         return "xcb";
-    if (!settings.wayland_display.isEmpty() && !settings.x_display_by_option())
+    if (wayland_display_answers && !settings.x_display_by_option())
         return "wayland";
     return {};
 }
@@ -75,7 +104,10 @@ GraphicalDisplay::GraphicalDisplay(int argc, char** argv)
         if (!x_display_answers)
             release();
     }
-    platform_ = choose_platform(settings, x_display_answers);
+    // Only asked when it could be chosen: with no platform named and no X display answering.
+    const bool wayland_display_answers = chosen.isEmpty() && !x_display_answers
+        && wayland_answers(settings.wayland_socket(qgetenv("XDG_RUNTIME_DIR")));
+    platform_ = choose_platform(settings, x_display_answers, wayland_display_answers);
     if (found()) {
         // Qt reads it when the application is built; left alone, Qt would pick Wayland in a
         // Wayland session even where Xwayland answers.
@@ -84,8 +116,10 @@ GraphicalDisplay::GraphicalDisplay(int argc, char** argv)
         return;
     }
 
-    const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
-                                             : "the X display " + display + " does not answer";
+    QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
+                                       : "the X display " + display + " does not answer";
+    if (chosen.isEmpty() && !settings.wayland_display.isEmpty() && !settings.x_display_by_option())
+        why += ", and the Wayland display " + settings.wayland_display + " does not answer";
     const QByteArray line = "vudurivivu: no graphical display found (" + why
         + "); start it from a desktop session, or under a virtual one with xvfb-run\n";
     std::fputs(line.constData(), stderr);

@@ -20,6 +20,9 @@ struct DisplaySettings {
     // The X display Qt's xcb platform would connect to: -display, else DISPLAY.
     QByteArray x_display() const;
     bool x_display_by_option() const;
+    // The socket of the Wayland compositor: WAYLAND_DISPLAY, inside XDG_RUNTIME_DIR unless it is a
+    // whole path. Empty without WAYLAND_DISPLAY.
+    QByteArray wayland_socket(const QByteArray& runtime_folder) const;
 };
 
 // The platform to start Qt on; empty when the program cannot open a window.
@@ -27,9 +30,11 @@ struct DisplaySettings {
 // A platform the user named is always obeyed (xcb only when its X display answers). Otherwise an
 // X display that answers wins, even inside a Wayland session (through Xwayland): only there can the
 // reading window be placed at the top-left and kept out of the task bar. With no X display,
-// Wayland, whose compositor then places the window and shows it in the task bar. An X display
-// named by -display asks for X: it is not passed over for Wayland when it does not answer.
-QByteArray choose_platform(const DisplaySettings& settings, bool x_display_answers);
+// Wayland where its compositor answers, which then places the window and shows it in the task
+// bar. An X display named by -display asks for X: it is not passed over for Wayland when it does
+// not answer.
+QByteArray choose_platform(
+    const DisplaySettings& settings, bool x_display_answers, bool wayland_display_answers);
 
 // A look, before the application exists, at whether the program can open its windows, and on what
 // platform: `argc` and `argv` are the program's, as the application will get them. Without a

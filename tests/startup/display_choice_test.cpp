@@ -31,70 +31,57 @@ private slots:
     void chooses_the_platform_data()
     {
         add_settings_columns();
-        QTest::addColumn<bool>("x_display_answers");
+        // Which of the displays named answer: "X", "Wayland", "both" or "none".
+        QTest::addColumn<QByteArray>("answering");
         QTest::addColumn<QByteArray>("platform");
+        const auto row = [](const char* name, QByteArray qt_qpa_platform, QByteArray display,
+                             QByteArray wayland_display, QByteArray arguments, QByteArray answering,
+                             QByteArray platform) {
+            QTest::newRow(name) << qt_qpa_platform << display << wayland_display << arguments
+                                << answering << platform;
+        };
 
         // Nothing chosen: X where it answers, else Wayland, else nothing.
-        QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray()
-                                     << QByteArray() << true << QByteArray("xcb");
-        QTest::newRow("Wayland session with Xwayland")
-            << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray() << true
-            << QByteArray("xcb");
-        QTest::newRow("Wayland session without Xwayland")
-            << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray() << false
-            << QByteArray("wayland");
-        QTest::newRow("Wayland session whose X display is gone")
-            << QByteArray() << QByteArray(":1") << QByteArray("wayland-0") << QByteArray() << false
-            << QByteArray("wayland");
-        QTest::newRow("no display at all") << QByteArray() << QByteArray() << QByteArray()
-                                           << QByteArray() << false << QByteArray();
-        QTest::newRow("an X display that does not answer")
-            << QByteArray() << QByteArray(":99") << QByteArray() << QByteArray() << false
-            << QByteArray();
+        row("X11 session", "", ":0", "", "", "X", "xcb");
+        row("Wayland session with Xwayland", "", ":0", "wayland-0", "", "both", "xcb");
+        row("Wayland session without Xwayland", "", "", "wayland-0", "", "Wayland", "wayland");
+        row("Wayland session whose X display is gone", "", ":1", "wayland-0", "", "Wayland",
+            "wayland");
+        row("a Wayland display that does not answer", "", "", "wayland-0", "", "none", "");
+        row("no display at all", "", "", "", "", "none", "");
+        row("an X display that does not answer", "", ":99", "", "", "none", "");
 
         // A platform named by the user is obeyed, -platform before QT_QPA_PLATFORM.
-        QTest::newRow("QT_QPA_PLATFORM=wayland beside Xwayland")
-            << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray()
-            << true << QByteArray("wayland");
-        QTest::newRow("QT_QPA_PLATFORM=offscreen without any display")
-            << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray() << false
-            << QByteArray("offscreen");
-        QTest::newRow("QT_QPA_PLATFORM=xcb without X, in a Wayland session")
-            << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << QByteArray() << false
-            << QByteArray();
-        QTest::newRow("-platform wayland over QT_QPA_PLATFORM=xcb")
-            << QByteArray("xcb") << QByteArray(":0") << QByteArray("wayland-0")
-            << QByteArray("-platform wayland") << true << QByteArray("wayland");
-        QTest::newRow("-platform xcb over QT_QPA_PLATFORM=wayland")
-            << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
-            << QByteArray("-platform xcb") << true << QByteArray("xcb");
-        QTest::newRow("--platform offscreen")
-            << QByteArray() << QByteArray() << QByteArray() << QByteArray("--platform offscreen")
-            << false << QByteArray("offscreen");
-        QTest::newRow("the last -platform counts")
-            << QByteArray() << QByteArray() << QByteArray()
-            << QByteArray("-platform xcb -platform offscreen") << false << QByteArray("offscreen");
-        QTest::newRow("-platform without a name is no choice")
-            << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("-platform") << true
-            << QByteArray("xcb");
-        QTest::newRow("-display without a name is no choice")
-            << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray("-display")
-            << false << QByteArray("wayland");
+        row("QT_QPA_PLATFORM=wayland beside Xwayland", "wayland", ":0", "wayland-0", "", "both",
+            "wayland");
+        row("QT_QPA_PLATFORM=offscreen without any display", "offscreen", "", "", "", "none",
+            "offscreen");
+        row("QT_QPA_PLATFORM=xcb without X, in a Wayland session", "xcb", "", "wayland-0", "",
+            "Wayland", "");
+        row("-platform wayland over QT_QPA_PLATFORM=xcb", "xcb", ":0", "wayland-0",
+            "-platform wayland", "both", "wayland");
+        row("-platform xcb over QT_QPA_PLATFORM=wayland", "wayland", ":0", "wayland-0",
+            "-platform xcb", "both", "xcb");
+        row("--platform offscreen", "", "", "", "--platform offscreen", "none", "offscreen");
+        row("the last -platform counts", "", "", "", "-platform xcb -platform offscreen", "none",
+            "offscreen");
+        row("-platform without a name is no choice", "", ":0", "", "-platform", "X", "xcb");
+        row("-display without a name is no choice", "", "", "wayland-0", "-display", "Wayland",
+            "wayland");
 
         // -display asks for that X display, and for X.
-        QTest::newRow("-display without DISPLAY")
-            << QByteArray() << QByteArray() << QByteArray() << QByteArray("-display :5") << true
-            << QByteArray("xcb");
-        QTest::newRow("-display that does not answer, in a Wayland session")
-            << QByteArray() << QByteArray(":0") << QByteArray("wayland-0")
-            << QByteArray("-display :99") << false << QByteArray();
+        row("-display without DISPLAY", "", "", "", "-display :5", "X", "xcb");
+        row("-display that does not answer, in a Wayland session", "", ":0", "wayland-0",
+            "-display :99", "Wayland", "");
     }
 
     void chooses_the_platform()
     {
-        QFETCH(bool, x_display_answers);
+        QFETCH(QByteArray, answering);
         QFETCH(QByteArray, platform);
-        QCOMPARE(choose_platform(settings_from_row(), x_display_answers), platform);
+        const bool x = answering == "X" || answering == "both";
+        const bool wayland = answering == "Wayland" || answering == "both";
+        QCOMPARE(choose_platform(settings_from_row(), x, wayland), platform);
     }
 
     void asks_the_x_display_qt_would_use_data()

@@ -618,7 +618,8 @@ while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do ((++unused)
 no_display="$work/no-display"
 mkdir -p "$no_display"
 # A -display option that names it asks for X, even with no DISPLAY or beside a Wayland display.
-for how in "no DISPLAY" "a display nobody answers" "-display naming a display nobody answers" \
+for how in "no DISPLAY" "a display nobody answers" "a Wayland display nobody answers" \
+    "-display naming a display nobody answers" \
     "-display naming a display nobody answers, beside a Wayland display"; do
     echo "== with $how"
     settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
