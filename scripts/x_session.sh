@@ -37,8 +37,9 @@ session_private_home() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     # Qt asks the session bus for desktop services and libdbus keeps a buffer it never frees when
-    # no bus answers; a sanitizer build would count that against the program at exit.
-    printf 'leak:libdbus-1.so\n' >"$1/leaks.supp"
+    # no bus answers, and Qt's Wayland platform leaves some of libwayland's proxies behind at exit;
+    # a sanitizer build would count either against the program.
+    printf 'leak:libdbus-1.so\nleak:libwayland-client.so\n' >"$1/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/leaks.supp:print_suppressions=0"
 }
 
