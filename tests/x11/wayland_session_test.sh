@@ -51,6 +51,9 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 start_mutter() {
     local name=$1 log="$session_folder/mutter-$1.log"
     shift
+    # The folder of X sockets comes with the first X server since boot, and mutter will not start
+    # Xwayland without it; on a fresh machine it is made as the system would make it.
+    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
     mutter --headless --wayland --virtual-monitor 1280x1024 --wayland-display="$name" "$@" \
         >"$log" 2>&1 &
     mutter_pid=$!
