@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev libxcb-damage0-dev
     xvfb openbox xdotool x11-utils imagemagick wmctrl
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    qt6-wayland mutter xwayland
     dpkg-dev desktop-file-utils lintian appstream man-db
 )
 

@@ -35,68 +35,30 @@ done
     exit 1
 }
 
+# shellcheck source=tests/x11/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+
 work=$(mktemp -d)
-xvfb_pid=
-openbox_pid=
 program_pid=
 
 clean_up() {
-    local pid
     # The program closes in order on SIGTERM, but only from its event loop: one stuck in a call
     # would never end.
     if [[ -n $program_pid ]]; then
         kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
     fi
-    for pid in "$openbox_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
+    session_stop
 }
 trap clean_up EXIT
 # An interrupted run still stops its X server and window manager.
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# shellcheck source=tests/x11/checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-
 # --- The X server and the window manager -------------------------------------------------------
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_until 15 test -s "$work/display"; then
-    echo "FAIL: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+session_start "$work" || exit 1
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
     END { print w, h }')
-
-# The user's own settings must not change what is checked: a private home for both programs.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# Qt asks the session bus for desktop services and libdbus keeps a buffer it never frees when no
-# bus answers; a sanitizer build would count that against the program at exit.
-printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
-
-openbox_config=()
-[[ -r /etc/xdg/openbox/rc.xml ]] && openbox_config=(--config-file /etc/xdg/openbox/rc.xml)
-openbox --sm-disable "${openbox_config[@]}" >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! wait_until 15 wm_is_up; then
-    echo "FAIL: openbox did not start:"
-    cat "$work/openbox.log"
-    exit 1
-fi
 echo "X server $DISPLAY (${screen_width}x$screen_height) with $(wmctrl -m | sed -n 's/^Name: //p')"
 
 # --- The program -------------------------------------------------------------------------------
@@ -115,15 +77,6 @@ window=
 client_x=
 client_y=
 
-program_runs() { [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; }
-program_ended() { ! program_runs; }
-
-find_window() {
-    window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^${title//./\\.}\$" \
-        2>/dev/null | head -n 1)
-    [[ -n $window ]]
-}
-window_is_framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 
 # start_program FOLDER: starts the program from FOLDER and waits for its window to be managed.
 start_program() {
@@ -161,22 +114,8 @@ start_program() {
 # WM_DELETE_WINDOW), and expects the program to end by itself with status 0.
 close_program() {
     wmctrl -i -c "$window"
-    if ! wait_until "$exit_timeout" program_ended; then
-        fail "the program still runs ${exit_timeout}s after its window was closed"
-        kill -s KILL "$program_pid"
-        wait "$program_pid" 2>/dev/null
-        program_pid=
-        return
-    fi
-    wait "$program_pid"
-    local status=$?
-    program_pid=
-    if ((status == 0)); then
-        pass "closing the window through the window manager ends the program with status 0"
-    else
-        fail "the program ended with status $status when its window was closed; its output:"
-        cat "$folder/stderr.log"
-    fi
+    expect_end_after "closing the window through the window manager" "$exit_timeout" \
+        "$folder/stderr.log"
 }
 
 # --- What is on the screen ---------------------------------------------------------------------
@@ -666,22 +605,8 @@ for signal in TERM INT HUP; do
         fi
     fi
     kill -s "$signal" "$program_pid"
-    if ! wait_until "$exit_timeout" program_ended; then
-        fail "the program still runs ${exit_timeout}s after SIG$signal"
-        kill -s KILL "$program_pid"
-        wait "$program_pid" 2>/dev/null
-        program_pid=
-        continue
-    fi
-    wait "$program_pid"
-    status=$?
-    program_pid=
-    if ((status == 0)); then
-        pass "SIG$signal closes the window and ends the program with status 0"
-    else
-        fail "SIG$signal ends the program with status $status; its output:"
-        cat "$folder/stderr.log"
-    fi
+    expect_end_after "SIG$signal, closing the window," "$exit_timeout" "$folder/stderr.log" \
+        || continue
     expect_nothing_else
 done
 
@@ -692,14 +617,20 @@ unused=100
 while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do ((++unused)); done
 no_display="$work/no-display"
 mkdir -p "$no_display"
-for how in "no DISPLAY" "a display nobody answers"; do
+# A -display option that names it asks for X, even with no DISPLAY or beside a Wayland display.
+for how in "no DISPLAY" "a display nobody answers" "a Wayland display nobody answers" \
+    "-display naming a display nobody answers" \
+    "-display naming a display nobody answers, beside a Wayland display"; do
     echo "== with $how"
-    if [[ $how == "no DISPLAY" ]]; then
-        settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-    else
-        settings=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "DISPLAY=:$unused")
-    fi
-    (cd "$no_display" && exec timeout "$exit_timeout" env "${settings[@]}" "$program_folder/$program_name") \
+    settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+    arguments=()
+    case $how in
+    "a display nobody answers") settings+=("DISPLAY=:$unused") ;;
+    -display*) arguments=(-display ":$unused") ;;&
+    *Wayland*) settings+=("WAYLAND_DISPLAY=$work/no-compositor") ;;
+    esac
+    (cd "$no_display" && exec timeout "$exit_timeout" env "${settings[@]}" \
+        "$program_folder/$program_name" "${arguments[@]}") \
         >"$no_display/stdout.log" 2>"$no_display/stderr.log"
     status=$?
     if ((status == 1)); then
@@ -719,6 +650,27 @@ for how in "no DISPLAY" "a display nobody answers"; do
         fail "with $how the program left a core file"
     fi
 done
+
+# Qt's -display option reaches an X server that DISPLAY does not name.
+echo "== with no DISPLAY but -display naming the X server"
+display_option=$(copy_program_folder display-option)
+folder=$display_option
+window=
+(cd "$display_option" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "./$program_name" \
+    -display "$DISPLAY") \
+    >"$display_option/stdout.log" 2>"$display_option/stderr.log" &
+program_pid=$!
+if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window_is_framed; then
+    pass "with -display $DISPLAY and no DISPLAY the window opens on $DISPLAY"
+    close_program
+    expect_nothing_else
+else
+    fail "with -display $DISPLAY and no DISPLAY no window opened:"
+    cat "$display_option/stderr.log"
+    kill -s KILL "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=
+fi
 
 # A platform that needs no display, asked for on the command line, is Qt's affair: the program runs.
 echo "== with no DISPLAY but -platform offscreen"

@@ -34,54 +34,25 @@ if [[ -z ${SCREEN_READER_TEST_BUS:-} ]]; then
     exec env SCREEN_READER_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-clean_up() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap clean_up EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
 # shellcheck source=tests/x11/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids=($! "${pids[@]}")
-wait_until 15 test -s "$work/display" || {
-    echo "FAIL: Xvfb did not start"
-    exit 1
-}
-export DISPLAY=":$(head -n 1 "$work/display")"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids=($! "${pids[@]}")
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 15 wm_is_up || {
-    echo "FAIL: openbox did not start"
-    exit 1
-}
+trap session_stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+session_start "$(mktemp -d)" || exit 1
 # The accessibility bus and its registry, which every application and reader on this session
 # bus then finds.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids=($! "${pids[@]}")
-
-# libdbus keeps a buffer it never frees; a sanitizer build would count it against the program.
-printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_folder/at-spi.log" 2>&1 &
+session_add_pid $!
 
 (
     cd "$(dirname "$program")" || exit 1
     exec env -u QT_SCALE_FACTOR -u QT_FONT_DPI QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$application"
-) >"$work/stdout.log" 2>"$work/stderr.log" &
+) >"$session_folder/stdout.log" 2>"$session_folder/stderr.log" &
 program_pid=$!
-pids=("$program_pid" "${pids[@]}")
+session_add_pid "$program_pid"
 
 window=
 find_window() {
@@ -118,7 +89,7 @@ expect_every_control_named() {
 
 if ! wait_until "$start_timeout" find_window 'VUDURIVIVU v1\.1'; then
     echo "FAIL: no window within ${start_timeout}s; standard error:"
-    cat "$work/stderr.log"
+    cat "$session_folder/stderr.log"
     exit 1
 fi
 reading=$window
@@ -219,7 +190,7 @@ if kill -0 "$program_pid" 2>/dev/null; then
     pass "the program still runs"
 else
     fail "the program is gone; standard error:"
-    cat "$work/stderr.log"
+    cat "$session_folder/stderr.log"
 fi
 echo "$checks checks, $failures failed"
 ((failures == 0 && checks > 0))

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "startup/graphical_display.h"
+
+#include <QTest>
+
+namespace {
+DisplaySettings settings_from_row()
+{
+    QFETCH(QByteArray, qt_qpa_platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland_display);
+    QFETCH(QByteArray, arguments);
+    return { qt_qpa_platform, display, wayland_display, arguments.split(' ') };
+}
+
+void add_settings_columns()
+{
+    QTest::addColumn<QByteArray>("qt_qpa_platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland_display");
+    QTest::addColumn<QByteArray>("arguments");
+}
+}
+
+// Which platform the program starts Qt on, from the user's settings and whether an X server
+// answers, before any window exists.
+class DisplayChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chooses_the_platform_data()
+    {
+        add_settings_columns();
+        // Which of the displays named answer: "X", "Wayland", "both" or "none".
+        QTest::addColumn<QByteArray>("answering");
+        QTest::addColumn<QByteArray>("platform");
+        const auto row = [](const char* name, QByteArray qt_qpa_platform, QByteArray display,
+                             QByteArray wayland_display, QByteArray arguments, QByteArray answering,
+                             QByteArray platform) {
+            QTest::newRow(name) << qt_qpa_platform << display << wayland_display << arguments
+                                << answering << platform;
+        };
+
+        // Nothing chosen: X where it answers, else Wayland, else nothing.
+        row("X11 session", "", ":0", "", "", "X", "xcb");
+        row("Wayland session with Xwayland", "", ":0", "wayland-0", "", "both", "xcb");
+        row("Wayland session without Xwayland", "", "", "wayland-0", "", "Wayland", "wayland");
+        row("Wayland session whose X display is gone", "", ":1", "wayland-0", "", "Wayland",
+            "wayland");
+        row("a Wayland display that does not answer", "", "", "wayland-0", "", "none", "");
+        row("no display at all", "", "", "", "", "none", "");
+        row("an X display that does not answer", "", ":99", "", "", "none", "");
+
+        // A platform named by the user is obeyed, -platform before QT_QPA_PLATFORM.
+        row("QT_QPA_PLATFORM=wayland beside Xwayland", "wayland", ":0", "wayland-0", "", "both",
+            "wayland");
+        row("QT_QPA_PLATFORM=offscreen without any display", "offscreen", "", "", "", "none",
+            "offscreen");
+        row("QT_QPA_PLATFORM=xcb without X, in a Wayland session", "xcb", "", "wayland-0", "",
+            "Wayland", "");
+        row("-platform wayland over QT_QPA_PLATFORM=xcb", "xcb", ":0", "wayland-0",
+            "-platform wayland", "both", "wayland");
+        row("-platform xcb over QT_QPA_PLATFORM=wayland", "wayland", ":0", "wayland-0",
+            "-platform xcb", "both", "xcb");
+        row("--platform offscreen", "", "", "", "--platform offscreen", "none", "offscreen");
+        row("the last -platform counts", "", "", "", "-platform xcb -platform offscreen", "none",
+            "offscreen");
+        row("-platform without a name is no choice", "", ":0", "", "-platform", "X", "xcb");
+        row("-display without a name is no choice", "", "", "wayland-0", "-display", "Wayland",
+            "wayland");
+
+        // -display asks for that X display, and for X.
+        row("-display without DISPLAY", "", "", "", "-display :5", "X", "xcb");
+        row("-display that does not answer, in a Wayland session", "", ":0", "wayland-0",
+            "-display :99", "Wayland", "");
+    }
+
+    void chooses_the_platform()
+    {
+        QFETCH(QByteArray, answering);
+        QFETCH(QByteArray, platform);
+        const bool x = answering == "X" || answering == "both";
+        const bool wayland = answering == "Wayland" || answering == "both";
+        QCOMPARE(choose_platform(settings_from_row(), x, wayland), platform);
+    }
+
+    void asks_the_x_display_qt_would_use_data()
+    {
+        add_settings_columns();
+        QTest::addColumn<QByteArray>("x_display");
+
+        QTest::newRow("DISPLAY") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray()
+                                 << QByteArray(":0");
+        QTest::newRow("-display over DISPLAY") << QByteArray() << QByteArray(":0") << QByteArray()
+                                               << QByteArray("-display :5") << QByteArray(":5");
+        QTest::newRow("--display, among other arguments")
+            << QByteArray() << QByteArray() << QByteArray()
+            << QByteArray("-platform xcb --display host:3.0 -reverse") << QByteArray("host:3.0");
+        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                              << QByteArray() << QByteArray();
+    }
+
+    void asks_the_x_display_qt_would_use()
+    {
+        QFETCH(QByteArray, x_display);
+        QCOMPARE(settings_from_row().x_display(), x_display);
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayChoiceTest)
+#include "display_choice_test.moc"
