@@ -84,17 +84,6 @@ void SignCalculator::leave_room_for_accents()
 
 bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_->birth_place || watched == ui_->birth_place->lineEdit()) {
-        // The world's cities take a good tenth of a second to read: read them as the user
-        // comes to the field, before the first keystroke, rather than at start-up.
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
-                || reason == Qt::BacktabFocusReason)
-                world_places();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
     if (watched != ui_->birth_date && watched != ui_->birth_time)
         return QWidget::eventFilter(watched, event);
     auto* field = static_cast<QLineEdit*>(watched);
@@ -142,6 +131,9 @@ void SignCalculator::offer_places()
     ui_->birth_place->setCurrentIndex(-1);
     QLineEdit* place_text = ui_->birth_place->lineEdit();
     place_text->setPlaceholderText(QStringLiteral("Ville de naissance"));
+    // Longer text names no place; the field would otherwise take 32,767 characters, and a paste
+    // of that many accents would be searched at every keystroke.
+    place_text->setMaxLength(static_cast<int>(longest_place_name()));
 
     // The list drops down names that contain what is typed, accents or not, from the curated list
     // and then from the world's cities. They are worked out at each keystroke rather than
@@ -154,8 +146,6 @@ void SignCalculator::offer_places()
     // among its own items, where the world's cities are not.
     place_text->setCompleter(completer);
     connect(place_text, &QLineEdit::textEdited, this, &SignCalculator::suggest_places);
-    ui_->birth_place->installEventFilter(this);
-    place_text->installEventFilter(this);
 }
 
 QMenu& SignCalculator::calendar_menu()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "calculator/folding.h"
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/world_places.h"
@@ -9,8 +10,10 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -64,6 +67,8 @@ private slots:
     void replaces_the_text_wherever_the_click_lands();
     void keeps_the_calendar_and_the_arrow_keys();
     void offers_places_of_the_world();
+    void keeps_every_letter_typed_after_the_first_click();
+    void holds_no_more_than_the_longest_place_name();
     void shows_accented_capitals_whole();
 
 private:
@@ -109,23 +114,7 @@ private:
     SignCalculator* calculator_ = nullptr;
 };
 
-void SignCalculatorTest::initTestCase()
-{
-    // The 24,000 cities of the world wait for the user to come to the place field, not for the
-    // calculator to open or a date to be typed.
-    set_up_program();
-    SignCalculator calculator;
-    calculator.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    retype(calculator.findChild<QLineEdit*>("birth_date"), QStringLiteral("28/01/1974"));
-    QCOMPARE(calculator.findChild<QLabel*>("result_sign")->text(), QStringLiteral("Verseau"));
-    QVERIFY(!world_places_read());
-    auto* unknown = calculator.findChild<QCheckBox*>("time_unknown");
-    unknown->setFocus();
-    QTest::keyClick(unknown, Qt::Key_Tab);
-    QVERIFY(calculator.findChild<QComboBox*>("birth_place")->lineEdit()->hasFocus());
-    QVERIFY(world_places_read());
-}
+void SignCalculatorTest::initTestCase() { set_up_program(); }
 
 void SignCalculatorTest::init()
 {
@@ -550,6 +539,48 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
     QVERIFY(label("result_note")->text().contains(u"cercle polaire"));
+}
+
+void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
+{
+    // The world's cities are in the program itself: the first click into the field has nothing
+    // to read, and the letters typed straight after it are all kept, each one narrowing the list.
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    QTest::mouseClick(place_text, Qt::LeftButton);
+    QVERIFY(place_text->hasFocus());
+    QCompleter* completer = place_text->completer();
+    QString typed;
+    for (const QChar letter : QStringLiteral("Londr")) {
+        QTest::keyClick(place_text, letter.toLatin1());
+        typed += letter;
+        QCOMPARE(place_text->text(), typed);
+        QVERIFY(completer->popup()->isVisible());
+        QVERIFY(completer->model()->rowCount() > 0);
+        for (int row = 0; row < completer->model()->rowCount(); ++row) {
+            const QString name = completer->model()->index(row, 0).data().toString();
+            QVERIFY2(folded_name(name).contains(folded_name(typed)), qPrintable(name));
+        }
+    }
+    QCOMPARE(
+        completer->model()->index(0, 0).data().toString(), QStringLiteral("Londres (Royaume-Uni)"));
+}
+
+void SignCalculatorTest::holds_no_more_than_the_longest_place_name()
+{
+    // Longer text names no place, and a paste of thousands of accents must not freeze the field.
+    qsizetype longest = 0;
+    for (const Place& place : known_places())
+        longest = std::max(longest, place.name.size());
+    for (qsizetype row = 0; row < world_city_count(); ++row)
+        longest = std::max(longest, world_city_name(row).size());
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    QCOMPARE(place_text->maxLength(), longest);
+
+    place_text->setFocus();
+    QGuiApplication::clipboard()->setText(u'e' + QString(16'000, QChar(0x0301)));
+    QTest::keyClick(place_text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(place_text->text().size(), longest);
+    QVERIFY(place_text->text().startsWith(u"e\u0301"));
 }
 
 void SignCalculatorTest::shows_accented_capitals_whole()
