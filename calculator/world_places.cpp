@@ -4,7 +4,6 @@
 #include "calculator/world_table.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -23,9 +22,14 @@ const world_table::City& city(qsizetype row) { return cities()[static_cast<std::
 template <typename KeyOf>
 QList<qsizetype> rows_with(const std::uint16_t* index, QStringView key, KeyOf key_of)
 {
+    struct ByKey {
+        KeyOf key_of;
+        bool operator()(std::uint16_t row, QStringView key) const { return key_of(row) < key; }
+        bool operator()(QStringView key, std::uint16_t row) const { return key < key_of(row); }
+    };
     const std::span<const std::uint16_t> rows(index, world_table::city_count);
-    const auto found = std::ranges::equal_range(rows, key, std::ranges::less {}, key_of);
-    return QList<qsizetype>(found.begin(), found.end());
+    const auto [first, last] = std::equal_range(rows.begin(), rows.end(), key, ByKey { key_of });
+    return QList<qsizetype>(first, last);
 }
 
 } // namespace
