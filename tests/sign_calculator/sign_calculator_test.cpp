@@ -69,6 +69,7 @@ private slots:
     void offers_places_of_the_world();
     void keeps_every_letter_typed_after_the_first_click();
     void holds_no_more_than_the_longest_place_name();
+    void reads_either_town_whose_names_differ_by_accents();
     void shows_accented_capitals_whole();
 
 private:
@@ -563,6 +564,30 @@ void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
     }
     QCOMPARE(
         completer->model()->index(0, 0).data().toString(), QStringLiteral("Londres (Royaume-Uni)"));
+}
+
+void SignCalculatorTest::reads_either_town_whose_names_differ_by_accents()
+{
+    // Malkapur and Malkāpur are two towns of Maharashtra: each, chosen from the list, gives a
+    // reading, where both once gave « Plusieurs lieux portent ce nom ».
+    enter(QDate(1990, 8, 5), QTime(14, 30), QString());
+    QVERIFY(!QTest::currentTestFailed());
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    for (const QString& name : { QStringLiteral("Malkapur (Maharashtra, Inde)"),
+             QStringLiteral("Malkāpur (Maharashtra, Inde)") }) {
+        retype(place_text, QStringLiteral("malkapur (m"));
+        QAbstractItemView* popup = place_text->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        const QModelIndexList rows = popup->model()->match(
+            popup->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QTest::mouseClick(
+            popup->viewport(), Qt::LeftButton, {}, popup->visualRect(rows.first()).center());
+        QCOMPARE(place_text->text(), name);
+        QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+        QVERIFY2(!label("result_note")->text().contains(u"Plusieurs lieux"),
+            qPrintable(label("result_note")->text()));
+    }
 }
 
 void SignCalculatorTest::holds_no_more_than_the_longest_place_name()
