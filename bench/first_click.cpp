@@ -2,8 +2,8 @@
 // How long the reading window takes to show the first click into a field of the sign calculator,
 // and the first letter typed 20 ms after it, with real input events (xdotool, through the X
 // server's XTEST) and the X server's own damage reports. Every time is the X server's: from the
-// press or the key, as the server stamps it, to the first change it reports in the window after
-// the program has handled the event.
+// press, as the server stamps it, to the first change it reports in the window; from the key to
+// the first change after the field starts painting the letter.
 // Usage, on an X server such as the one bench/on_xvfb.sh starts:
 //   first_click --runs N      N fresh programs for each field, alternately; medians and ratio
 //   first_click FIELD         one fresh program: FIELD is "date" or "place"
@@ -39,23 +39,24 @@ std::uint32_t server_now()
                                           .count());
 }
 
-// Notes when the field receives the press and the key, and when the program has handled them.
+// Notes when the field receives the press and the key, and when it starts painting after the
+// key: the damage that follows that paint is the letter reaching the screen.
 class WatchedApplication : public QApplication {
 public:
     using QApplication::QApplication;
     QWidget* field = nullptr;
-    std::optional<std::uint32_t> press, key, key_handled;
+    std::optional<std::uint32_t> press, key, key_painted;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        // The key goes to whichever widget holds the focus: the combo box, for the place field.
+        if (press && event->type() == QEvent::KeyPress && !key)
+            key = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+        if (key && receiver == field && event->type() == QEvent::Paint && !key_painted)
+            key_painted = server_now();
         const bool handled = QApplication::notify(receiver, event);
         if (receiver == field && event->type() == QEvent::MouseButtonPress && !press)
             press = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
-        // The key goes to whichever widget holds the focus: the combo box, for the place field.
-        if (press && event->type() == QEvent::KeyPress && !key) {
-            key = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
-            key_handled = server_now();
-        }
         return handled;
     }
 };
@@ -129,17 +130,15 @@ int measure(int argc, char* argv[], bool place)
     while (waited.elapsed() < 1500)
         QTest::qWait(10);
     const std::vector<std::uint32_t> times = damage.times();
-    if (!application.press || !application.key)
+    if (!application.press || !application.key || !application.key_painted)
         qFatal("The click or the key never reached the field");
     const auto click_seen = first_at_or_after(times, *application.press);
-    const auto key_seen = first_at_or_after(times,
-        std::max(*application.key, *application.key_handled,
-            [](auto a, auto b) { return static_cast<std::int32_t>(a - b) < 0; }));
+    const auto key_seen = first_at_or_after(times, *application.key_painted);
     if (!click_seen || !key_seen) {
         for (const std::uint32_t time : times)
             std::fprintf(stderr, "damage at %u\n", time);
-        qFatal("No change reached the screen after the click (%u) or the key (%u, handled %u)",
-            *application.press, *application.key, *application.key_handled);
+        qFatal("No change reached the screen after the click (%u) or the key (%u, painted %u)",
+            *application.press, *application.key, *application.key_painted);
     }
     std::printf("%u %u\n", *click_seen - *application.press, *key_seen - *application.key);
     return 0;

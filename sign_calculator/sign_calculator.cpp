@@ -175,7 +175,11 @@ QMenu& SignCalculator::calendar_menu()
 void SignCalculator::suggest_places(const QString& typed)
 {
     place_suggestions_->setStringList(place_suggestions(typed, offered_places));
-    QCompleter* completer = ui_->birth_place->lineEdit()->completer();
+    QLineEdit* place_text = ui_->birth_place->lineEdit();
+    // The letter shows at once, before the list drops down: the list's first showing builds its
+    // window, some 10 ms.
+    place_text->repaint();
+    QCompleter* completer = place_text->completer();
     if (place_suggestions_->rowCount() == 0)
         completer->popup()->hide();
     else
