@@ -29,6 +29,8 @@ private slots:
     void names_that_differ_by_accents_data();
     void names_that_differ_by_accents();
     void every_offered_name_designates_its_place();
+    void folds_as_users_type_data();
+    void folds_as_users_type();
 };
 
 void PlacesTest::every_place_is_usable()
@@ -344,6 +346,31 @@ void PlacesTest::every_offered_name_designates_its_place()
         const QStringView name = world_city_name(row);
         QVERIFY2(find_place(name).place == &world_place(row), qPrintable(name.toString()));
     }
+}
+
+void PlacesTest::folds_as_users_type_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("accents and case") << "Saint-Étienne"
+                                      << "saint etienne";
+    QTest::newRow("letters with no base letter") << "Tromsø Œuvre Łódź"
+                                                 << "tromso oeuvre lodz";
+    QTest::newRow("two accents, two levels deep") << QString::fromUtf16(u"\u01d6") << "u";
+    QTest::newRow("compatibility ligature") << QString::fromUtf16(u"\ufb01n") << "fin";
+    QTest::newRow("punctuation and spaces") << "  N'Djaména .  Saint\u2019Louis  "
+                                            << "n djamena saint louis";
+    QTest::newRow("accents in any order")
+        << QString::fromUtf16(u"e\u0323\u0301 e\u0301\u0323") << "e e";
+    QTest::newRow("letter beyond 16 bits") << QString::fromUtf16(u"\U0001D400b") << "ab";
+    QTest::newRow("lone surrogate kept") << QString(QChar(0xd800)) << QString(QChar(0xd800));
+}
+
+void PlacesTest::folds_as_users_type()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QCOMPARE(folded_name(name), key);
 }
 
 QTEST_GUILESS_MAIN(PlacesTest)
