@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
-#include "calculator/world_places.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +7,9 @@
 
 namespace {
 
-// The first search beyond the curated list reads the 24,000 cities of the world: a one-time
-// cost, paid at the first keystroke in the place field. One iteration, as only the first search
-// pays it: run the program several times for a median.
+// The first search beyond the curated list, as the first keystroke in the place field makes it:
+// the world's cities are tables of the program, with nothing to read first. One iteration, as
+// only the first search would pay for loading them: run the program several times for a median.
 void first_world_search(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -45,6 +44,26 @@ void world_lookup(benchmark::State& state)
     }
 }
 BENCHMARK(world_lookup)->Unit(benchmark::kMicrosecond);
+
+// A letter followed by a long run of accents, as a paste can bring: the search must grow with the
+// text's length, not with its square (the benchmark reports the fitted complexity).
+void long_runs_of_accents(benchmark::State& state)
+{
+    // Pairs of accents of two classes, which a canonical reordering would have to sort.
+    QString typed = QStringLiteral("e");
+    for (int64_t pair = 0; pair < state.range(0); ++pair)
+        typed += u"\u0301\u0323";
+    for (auto _ : state) {
+        QStringList names = place_suggestions(typed, 50);
+        benchmark::DoNotOptimize(names);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(long_runs_of_accents)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 } // namespace
 

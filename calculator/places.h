@@ -21,8 +21,8 @@ struct Place {
 // towns, the overseas collectivities and the main cities of the French-speaking countries.
 std::span<const Place> known_places();
 
-// The same places in French alphabetical order (accents, case and punctuation ranked as a French
-// dictionary ranks them), as the place list offers them.
+// The same places in French alphabetical order (accents, case and punctuation ranked as ICU's
+// French collation ranks them, when the program is built), as the place list offers them.
 const QList<const Place*>& known_places_in_order();
 
 // The place that takes the time when the user gives none.
@@ -35,21 +35,20 @@ struct PlaceSearch {
     QList<const Place*> candidates; // the places that answer, when there are several
 };
 
-// Looks `typed` up without regard to case, accents, hyphens, apostrophes or extra spaces: first
+// Looks `typed` up without regard to case, accents, hyphens, apostrophes or extra spaces (see
+// folded_name() in folding.h): first
 // among the full names of the curated list, then among its names without their bracketed region,
 // then, unless that found a name French speakers use alone ("Paris"), among the world's cities
 // (see world_places.h), by full name and then by name without country. Never guesses: a name that
-// matches nothing, or several places, designates no place.
+// matches nothing, or several places, designates no place, unless exactly one of those places
+// bears the very name typed: "Malkāpur (Maharashtra, Inde)" and "Malkapur (Maharashtra, Inde)"
+// are two towns.
 PlaceSearch find_place(QStringView typed);
 
 // The names the completion list offers for `typed`, at most `limit` of them: the curated places
 // first, in French alphabetical order, then the world's cities, the most populous first; in each,
 // the names that begin with what is typed before those that only contain it.
 QStringList place_suggestions(QStringView typed, qsizetype limit);
-
-// The form in which names are compared: the user may type "saint etienne" for "Saint-Étienne" or
-// "tromso" for "Tromsø".
-QString comparison_key(QStringView name);
 
 // A place's name without its bracketed region or country: "Saint-Denis" for "Saint-Denis (La
 // Réunion)".

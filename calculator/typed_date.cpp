@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/typed_date.h"
 
+#include "calculator/folding.h"
+
 #include <QList>
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
-
-// Lower case without accents: "Févr." and "fevr." read alike.
-QString plain(QStringView text)
-{
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-    QString result;
-    result.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            result.append(c);
-    return result.toCaseFolded();
-}
 
 struct Token {
     QString text;
@@ -72,8 +62,8 @@ int month_named(const QString& word)
     int by_beginning = 0;
     int beginnings = 0;
     for (int month = 1; month <= 12; ++month) {
-        const QString full = plain(french.monthName(month, QLocale::LongFormat));
-        QString abbreviation = plain(french.monthName(month, QLocale::ShortFormat));
+        const QString full = folded(french.monthName(month, QLocale::LongFormat));
+        QString abbreviation = folded(french.monthName(month, QLocale::ShortFormat));
         abbreviation.remove(u'.');
         if (word == full || word == abbreviation)
             return month;
@@ -90,7 +80,7 @@ bool begins_a_month(const QString& word)
 {
     const QLocale french(QLocale::French, QLocale::France);
     for (int month = 1; month <= 12; ++month)
-        if (plain(french.monthName(month, QLocale::LongFormat)).startsWith(word))
+        if (folded(french.monthName(month, QLocale::LongFormat)).startsWith(word))
             return true;
     return false;
 }
@@ -132,7 +122,7 @@ TypedDate read_year_last(const QList<Token>& parts, int month)
 
 TypedDate read_typed_date(QStringView text)
 {
-    const QString typed = plain(text.trimmed());
+    const QString typed = folded(text.trimmed());
     std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
     if (!found)
         return with_status(TypedStatus::unreadable);
@@ -183,7 +173,7 @@ TypedDate read_typed_date(QStringView text)
 
 TypedTime read_typed_time(QStringView text)
 {
-    const QString typed = plain(text.trimmed());
+    const QString typed = folded(text.trimmed());
     const auto with = [](TypedStatus status) { return TypedTime { status, QTime() }; };
     const std::optional<QList<Token>> found = tokens_of(typed, u":h.");
     if (!found)

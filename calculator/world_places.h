@@ -3,25 +3,40 @@
 
 #include "calculator/places.h"
 
-#include <QHash>
-#include <QString>
-
-#include <span>
+#include <QList>
+#include <QStringView>
 
 // The cities of the world beyond the curated list: every city of 15,000 inhabitants or more that
-// the system's GeoNames data (Debian's libgeonames) holds, with its coordinates and IANA zone,
-// except those the curated list already holds. Each is named with its country in French, as
-// "London (Royaume-Uni)" and "London (Canada)", and with its region as well where one country has
-// two cities of that name, as "Springfield (Illinois, États-Unis)". The largest foreign cities
-// are listed under their French names too, as "Londres (Royaume-Uni)". The most populous first.
+// the GeoNames data of the build machine (Debian's libgeonames) holds, with its coordinates and
+// IANA zone, except those the curated list already holds. Each is named with its country in
+// French, as "London (Royaume-Uni)" and "London (Canada)", and with its region as well where one
+// country has two cities of that name, as "Springfield (Illinois, États-Unis)". The largest
+// foreign cities are listed under their French names too, as "Londres (Royaume-Uni)". The most
+// populous first.
 //
-// Read on first use, not at start-up: reading the 24,000 cities takes a noticeable fraction of a
-// second.
-std::span<const Place> world_places();
+// Written into the program when it is built (make_world_table.cpp): nothing is read or sorted
+// when it runs, and each city is a row of a read-only table, addressed by its rank.
+qsizetype world_city_count();
+QStringView world_city_name(qsizetype row);
 
-// Whether the world's cities have been read yet: the program's start must not read them.
-bool world_places_read();
+// The comparison key of the city's full name, and of its name without country and region
+// ("london" for "London (Canada)"), which begins the full key.
+QStringView world_city_key(qsizetype row);
+QStringView world_city_short_key(qsizetype row);
 
-// The names under which GeoNames knows places of the curated list ("geneva" for Genève), as
-// comparison keys, with the place each one designates.
-const QHash<QString, const Place*>& world_names_of_known_places();
+// The city as a place, made when it is first asked for and kept until the program ends.
+const Place& world_place(qsizetype row);
+
+// The rows whose full key, or whose short key, is `key`, the most populous first.
+QList<qsizetype> world_rows_with_key(QStringView key);
+QList<qsizetype> world_rows_with_short_key(QStringView key);
+
+// The curated place GeoNames knows under the comparison key `key` ("geneva" for Genève), if any.
+const Place* known_place_named_in_world(QStringView key);
+
+// The indices in known_places() of the curated places, in the order of a French index.
+QList<qsizetype> known_places_in_french_order();
+
+// The length of the longest name the place list offers, curated or not: longer text matches
+// nothing.
+qsizetype longest_place_name();

@@ -93,11 +93,6 @@ void SignCalculator::set_hand_over_allowed(bool allowed)
 
 bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_->birth_place || watched == ui_->birth_place->lineEdit()) {
-        if (event->type() == QEvent::FocusIn)
-            read_world_on_arrival(*static_cast<const QFocusEvent*>(event));
-        return QWidget::eventFilter(watched, event);
-    }
     if (watched != ui_->birth_date && watched != ui_->birth_time)
         return QWidget::eventFilter(watched, event);
     auto& field = *static_cast<QLineEdit*>(watched);
@@ -108,16 +103,6 @@ bool SignCalculator::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SignCalculator::read_world_on_arrival(const QFocusEvent& event)
-{
-    // The world's cities take a good tenth of a second to read: read them as the user comes to
-    // the field, before the first keystroke, rather than at start-up.
-    const Qt::FocusReason reason = event.reason();
-    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
-        || reason == Qt::BacktabFocusReason)
-        world_places();
 }
 
 void SignCalculator::select_on_click_into(QLineEdit& field, const QEvent& event)
@@ -170,6 +155,9 @@ void SignCalculator::offer_places()
     ui_->birth_place->setCurrentIndex(-1);
     QLineEdit* place_text = ui_->birth_place->lineEdit();
     place_text->setPlaceholderText(QStringLiteral("Ville de naissance"));
+    // Longer text names no place; the field would otherwise take 32,767 characters, and a paste
+    // of that many accents would be searched at every keystroke.
+    place_text->setMaxLength(static_cast<int>(longest_place_name()));
 
     // The list drops down names that contain what is typed, accents or not, from the curated list
     // and then from the world's cities. They are worked out at each keystroke rather than
@@ -182,8 +170,6 @@ void SignCalculator::offer_places()
     // among its own items, where the world's cities are not.
     place_text->setCompleter(completer);
     connect(place_text, &QLineEdit::textEdited, this, &SignCalculator::suggest_places);
-    ui_->birth_place->installEventFilter(this);
-    place_text->installEventFilter(this);
 }
 
 QMenu& SignCalculator::calendar_menu()
@@ -213,7 +199,11 @@ QMenu& SignCalculator::calendar_menu()
 void SignCalculator::suggest_places(const QString& typed)
 {
     place_suggestions_->setStringList(place_suggestions(typed, offered_places));
-    QCompleter* completer = ui_->birth_place->lineEdit()->completer();
+    QLineEdit* place_text = ui_->birth_place->lineEdit();
+    // The letter shows at once, before the list drops down: the list's first showing builds its
+    // window, some 10 ms.
+    place_text->repaint();
+    QCompleter* completer = place_text->completer();
     if (place_suggestions_->rowCount() == 0)
         completer->popup()->hide();
     else

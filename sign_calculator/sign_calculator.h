@@ -6,7 +6,6 @@
 #include <memory>
 
 class QCalendarWidget;
-class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -47,7 +46,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void read_world_on_arrival(const QFocusEvent& event);
     void select_on_click_into(QLineEdit& field, const QEvent& event);
     bool drop_calendar_on_key(const QKeyEvent& key);
     bool step_on_key(QLineEdit& field, const QKeyEvent& key);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "calculator/french_order.h"
 #include "calculator/places.h"
 
 #include <QCollator>
@@ -7,62 +6,57 @@
 
 #include <algorithm>
 
-// The calculator's list of places is sorted by french_sort_key; Qt's collator for French, which
-// the list used to be sorted with, is the reference here.
+// The place list's French order is worked out when the program is built; Qt's collator for
+// French, which uses the same ICU collation, is the reference here.
 class FrenchOrderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void orders_pairs_data()
-    {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::newRow("accent ignored first") << "Évreux"
-                                              << "Foix";
-        QTest::newRow("accent after the same letters") << "Pau"
-                                                       << "Pâu";
-        QTest::newRow("case ignored first") << "abidjan"
-                                            << "Bamako";
-        QTest::newRow("space before hyphen") << "Saint Denis"
-                                             << "Saint-Denis";
-        QTest::newRow("hyphen before apostrophe") << "N-Djamena"
-                                                  << "N'Djaména";
-        QTest::newRow("apostrophe before bracket") << "Le'a"
-                                                   << "Le(a)";
-        QTest::newRow("punctuation before letters") << "La Roche-sur-Yon"
-                                                    << "La Rochelle";
-        QTest::newRow("shorter first") << "Saint-Denis"
-                                       << "Saint-Denis (La Réunion)";
-        QTest::newRow("ligature as two letters") << "Cœur"
-                                                 << "Coeurs";
-        QTest::newRow("ligature after od") << "Cod"
-                                           << "Cœur";
-    }
-    void orders_pairs()
-    {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QVERIFY(french_sort_key(first) < french_sort_key(second));
-        QVERIFY(!(french_sort_key(second) < french_sort_key(first)));
-        const QCollator french(QLocale(QLocale::French, QLocale::France));
-        QVERIFY2(french.compare(first, second) < 0, "the reference disagrees with the row");
-    }
-
     void sorts_the_known_places_as_the_collator()
     {
         QStringList names;
         for (const Place& place : known_places())
             names.append(place.name.toString());
-        QStringList by_key = names;
-        std::sort(by_key.begin(), by_key.end(), [](const QString& a, const QString& b) {
-            return french_sort_key(a) < french_sort_key(b);
-        });
         const QCollator french(QLocale(QLocale::French, QLocale::France));
-        QStringList by_collator = names;
-        std::sort(by_collator.begin(), by_collator.end(),
+        std::stable_sort(names.begin(), names.end(),
             [&french](const QString& a, const QString& b) { return french.compare(a, b) < 0; });
-        QCOMPARE(by_key, by_collator);
-        QCOMPARE(by_key.first(), QStringLiteral("Abidjan"));
+        QStringList listed;
+        for (const Place* place : known_places_in_order())
+            listed.append(place->name.toString());
+        QCOMPARE(listed, names);
+    }
+
+    // Accents and case count after the letters ("Évreux" among the E), spaces and punctuation
+    // before any letter ("La Roche-sur-Yon" before "La Rochelle"), a shorter name before a
+    // longer one that begins with it.
+    void ranks_accents_punctuation_and_brackets_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("start") << "Abidjan"
+                               << QStringList { "Abidjan", "Abomey-Calavi", "Agadir", "Agen",
+                                      "Aix-en-Provence", "Ajaccio", "Albi", "Alençon" };
+        QTest::newRow("accented capital") << "Esch-sur-Alzette"
+                                          << QStringList { "Esch-sur-Alzette", "Évreux",
+                                                 "Évry-Courcouronnes", "Fès", "Fianarantsoa" };
+        QTest::newRow("hyphen before letter") << "La Roche-sur-Yon"
+                                              << QStringList { "La Roche-sur-Yon", "La Rochelle",
+                                                     "Laon", "Lausanne", "Laval (Mayenne)" };
+        QTest::newRow("brackets after the bare name")
+            << "Saint-Brieuc"
+            << QStringList { "Saint-Brieuc", "Saint-Denis (La Réunion)",
+                   "Saint-Denis (Seine-Saint-Denis)", "Saint-Étienne", "Saint-Jean-sur-Richelieu" };
+    }
+    void ranks_accents_punctuation_and_brackets()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, expected);
+        QStringList listed;
+        for (const Place* place : known_places_in_order())
+            listed.append(place->name.toString());
+        const qsizetype at = listed.indexOf(from);
+        QVERIFY(at >= 0);
+        QCOMPARE(listed.mid(at, expected.size()), expected);
     }
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "calculator/folding.h"
 #include "calculator/places.h"
 #include "calculator/world_places.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 
@@ -13,7 +13,6 @@ class PlacesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void every_place_is_usable();
     void every_place_lies_in_its_zone_region();
     void typed_names_data();
@@ -23,13 +22,16 @@ private slots:
     void shared_names_list_their_countries();
     void every_french_name_finds_its_city();
     void suggestions();
+    void orders_many_suggestions_data();
+    void orders_many_suggestions();
+    void french_names_keep_their_country_data();
+    void french_names_keep_their_country();
+    void names_that_differ_by_accents_data();
+    void names_that_differ_by_accents();
+    void every_offered_name_designates_its_place();
+    void folds_as_users_type_data();
+    void folds_as_users_type();
 };
-
-void PlacesTest::initTestCase()
-{
-    // A French name whose city the data lacks is reported while the world is read.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("GeoNames data lacks")));
-}
 
 void PlacesTest::every_place_is_usable()
 {
@@ -187,11 +189,11 @@ void PlacesTest::shared_names_list_their_countries()
     QCOMPARE(names, QStringList({ "London (Royaume-Uni)", "London (Canada)" }));
 
     // The world holds some 24,000 cities, and the curated ones only once.
-    const std::span<const Place> world = world_places();
-    QVERIFY(world.size() > 20'000);
-    for (const Place& place : world) {
-        QVERIFY2(place.name.endsWith(u')'), qPrintable(place.name.toString()));
-        QVERIFY2(place.name != u"Paris (France)", "Paris is in the list twice");
+    QVERIFY(world_city_count() > 20'000);
+    for (qsizetype row = 0; row < world_city_count(); ++row) {
+        const QStringView name = world_city_name(row);
+        QVERIFY2(name.endsWith(u')'), qPrintable(name.toString()));
+        QVERIFY2(name != u"Paris (France)", "Paris is in the list twice");
     }
 }
 
@@ -205,9 +207,9 @@ void PlacesTest::every_french_name_finds_its_city()
              u"Le Cap", u"Séoul", u"Bombay", u"Téhéran", u"Jérusalem", u"La Havane",
              u"La Nouvelle-Orléans", u"Philadelphie", u"Saint-Pétersbourg", u"Hô Chi Minh-Ville",
              u"Koweït", u"Addis-Abeba", u"Katmandou", u"Cracovie" }) {
-        const std::span<const Place> world = world_places();
-        const bool listed = std::any_of(world.begin(), world.end(),
-            [&](const Place& place) { return without_region(place.name) == QStringView(french); });
+        bool listed = false;
+        for (qsizetype row = 0; row < world_city_count() && !listed; ++row)
+            listed = without_region(world_city_name(row)) == QStringView(french);
         QVERIFY2(listed, qPrintable(QString::fromUtf16(french)));
         QVERIFY2(!find_place(french).place || find_place(french).place->name.contains(u'('),
             qPrintable(QString::fromUtf16(french)));
@@ -230,6 +232,145 @@ void PlacesTest::suggestions()
     QVERIFY(place_suggestions(u"londr", 5).contains("Londres (Royaume-Uni)"));
     QCOMPARE(place_suggestions(u"", 5), QStringList());
     QCOMPARE(place_suggestions(u"zzzqx", 5), QStringList());
+}
+
+void PlacesTest::orders_many_suggestions_data()
+{
+    // Curated places in French order, then world cities most populous first; in each, the names
+    // that begin with the text before those that only contain it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("lon") << "lon"
+                         << QStringList { "Longueuil", "Lons-le-Saunier", "Arlon",
+                                "Chalon-sur-Saône", "Châlons-en-Champagne",
+                                "Saint-Pierre (Saint-Pierre-et-Miquelon)", "Toulon",
+                                "London (Royaume-Uni)", "Londres (Royaume-Uni)", "Longyan (Chine)",
+                                "Long Beach (California, États-Unis)", "Londrina (Brésil)" };
+    QTest::newRow("val") << "val"
+                         << QStringList { "Valence", "Valenciennes", "Laval (Mayenne)",
+                                "Laval (Québec)", "Valencia (Venezuela)", "Valencia (Espagne)",
+                                "Valence (Espagne)", "Valladolid (Espagne)",
+                                "Valledupar (Colombie)", "Valparaíso (Chili)", "Valera (Venezuela)",
+                                "Valle de La Pascua (Venezuela)" };
+    QTest::newRow("paris") << "PARIS"
+                           << QStringList { "Paris", "Paris (États-Unis)", "Villeparisis (France)",
+                                  "Cormeilles-en-Parisis (France)", "Fond Parisien (Haïti)" };
+}
+
+void PlacesTest::orders_many_suggestions()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QCOMPARE(place_suggestions(typed, 12), expected);
+}
+
+void PlacesTest::french_names_keep_their_country_data()
+{
+    // Each French name stands for the most populous city of that name in its own country, not
+    // for a larger one elsewhere: Valencia of Venezuela and Córdoba of Argentina outnumber those
+    // of Spain.
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Londres") << "Londres (Royaume-Uni)"
+                             << "London (Royaume-Uni)" << QByteArray("Europe/London");
+    QTest::newRow("Valence") << "Valence (Espagne)"
+                             << "Valencia (Espagne)" << QByteArray("Europe/Madrid");
+    QTest::newRow("Cordoue") << "Cordoue (Espagne)"
+                             << "Córdoba (Espagne)" << QByteArray("Europe/Madrid");
+    QTest::newRow("Alexandrie") << "Alexandrie (Égypte)"
+                                << "Alexandria (Égypte)" << QByteArray("Africa/Cairo");
+}
+
+void PlacesTest::french_names_keep_their_country()
+{
+    QFETCH(QString, french);
+    QFETCH(QString, city);
+    QFETCH(QByteArray, zone);
+    const Place* named = find_place(french).place;
+    const Place* original = find_place(city).place;
+    QVERIFY(named);
+    QVERIFY(original);
+    QVERIFY(named != original);
+    QCOMPARE(named->name, french);
+    QCOMPARE(QByteArray(named->zone), zone);
+    QCOMPARE(named->latitude, original->latitude);
+    QCOMPARE(named->longitude, original->longitude);
+    // The French name goes with that country only.
+    const QString bracketed = without_region(french).toString() + QStringLiteral(" (");
+    QStringList others;
+    for (const QString& offered : place_suggestions(bracketed, 50))
+        if (offered.startsWith(bracketed))
+            others << offered;
+    QCOMPARE(others, QStringList { french });
+}
+
+void PlacesTest::names_that_differ_by_accents_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Malkapur") << "Malkapur (Maharashtra, Inde)"
+                              << "Malkāpur (Maharashtra, Inde)";
+    QTest::newRow("Tanda") << "Tānda (State of Uttar Pradesh, Inde)"
+                           << "Tāndā (State of Uttar Pradesh, Inde)";
+    QTest::newRow("Jalalabad") << "Jalālābad (State of Uttar Pradesh, Inde)"
+                               << "Jalālābād (State of Uttar Pradesh, Inde)";
+    QTest::newRow("Chandur") << "Chāndur (Maharashtra, Inde)"
+                             << "Chāndūr (Maharashtra, Inde)";
+    QTest::newRow("Panauti") << "Panauti (Bagmati Province, Népal)"
+                             << QString::fromUtf16(
+                                    u"Panauti\u0307\u0304 (Bagmati Province, Népal)");
+}
+
+void PlacesTest::names_that_differ_by_accents()
+{
+    // Both names are offered, and each, chosen from the list, designates its own town; typed
+    // without accents, the name is shared.
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    for (const QString& name : { first, second }) {
+        QVERIFY2(place_suggestions(name, 50).contains(name), qPrintable(name));
+        const PlaceSearch search = find_place(name);
+        QVERIFY2(search.place, qPrintable(name));
+        QCOMPARE(search.place->name, name);
+    }
+    QVERIFY(find_place(first).place != find_place(second).place);
+    const PlaceSearch plain = find_place(folded_name(first));
+    QVERIFY(plain.ambiguous);
+    QVERIFY(!plain.place);
+}
+
+void PlacesTest::every_offered_name_designates_its_place()
+{
+    for (qsizetype row = 0; row < world_city_count(); ++row) {
+        const QStringView name = world_city_name(row);
+        QVERIFY2(find_place(name).place == &world_place(row), qPrintable(name.toString()));
+    }
+}
+
+void PlacesTest::folds_as_users_type_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("accents and case") << "Saint-Étienne"
+                                      << "saint etienne";
+    QTest::newRow("letters with no base letter") << "Tromsø Œuvre Łódź"
+                                                 << "tromso oeuvre lodz";
+    QTest::newRow("two accents, two levels deep") << QString::fromUtf16(u"\u01d6") << "u";
+    QTest::newRow("compatibility ligature") << QString::fromUtf16(u"\ufb01n") << "fin";
+    QTest::newRow("punctuation and spaces") << "  N'Djaména .  Saint\u2019Louis  "
+                                            << "n djamena saint louis";
+    QTest::newRow("accents in any order")
+        << QString::fromUtf16(u"e\u0323\u0301 e\u0301\u0323") << "e e";
+    QTest::newRow("letter beyond 16 bits") << QString::fromUtf16(u"\U0001D400b") << "ab";
+    QTest::newRow("lone surrogate kept") << QString(QChar(0xd800)) << QString(QChar(0xd800));
+}
+
+void PlacesTest::folds_as_users_type()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QCOMPARE(folded_name(name), key);
 }
 
 QTEST_GUILESS_MAIN(PlacesTest)

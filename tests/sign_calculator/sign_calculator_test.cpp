@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "calculator/folding.h"
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/world_places.h"
@@ -10,8 +11,10 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,6 +74,9 @@ private slots:
     void says_when_the_day_did_not_exist_data();
     void says_when_the_day_did_not_exist();
     void offers_places_of_the_world();
+    void keeps_every_letter_typed_after_the_first_click();
+    void holds_no_more_than_the_longest_place_name();
+    void reads_either_town_whose_names_differ_by_accents();
     void shows_accented_capitals_whole();
     void hands_over_a_single_result_data();
     void hands_over_a_single_result();
@@ -90,23 +96,7 @@ private:
     SignCalculator* calculator_ = nullptr;
 };
 
-void SignCalculatorTest::initTestCase()
-{
-    // The 24,000 cities of the world wait for the user to come to the place field, not for the
-    // calculator to open or a date to be typed.
-    set_up_program();
-    SignCalculator calculator;
-    calculator.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    retype(calculator.findChild<QLineEdit*>("birth_date"), QStringLiteral("28/01/1974"));
-    QCOMPARE(calculator.findChild<QLabel*>("result_sign")->text(), QStringLiteral("Verseau"));
-    QVERIFY(!world_places_read());
-    auto* unknown = calculator.findChild<QCheckBox*>("time_unknown");
-    unknown->setFocus();
-    QTest::keyClick(unknown, Qt::Key_Tab);
-    QVERIFY(calculator.findChild<QComboBox*>("birth_place")->lineEdit()->hasFocus());
-    QVERIFY(world_places_read());
-}
+void SignCalculatorTest::initTestCase() { set_up_program(); }
 
 void SignCalculatorTest::init()
 {
@@ -597,6 +587,72 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
     QVERIFY(label("result_note")->text().contains(u"cercle polaire"));
+}
+
+void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
+{
+    // The world's cities are in the program itself: the first click into the field has nothing
+    // to read, and the letters typed straight after it are all kept, each one narrowing the list.
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    QTest::mouseClick(place_text, Qt::LeftButton);
+    QVERIFY(place_text->hasFocus());
+    QCompleter* completer = place_text->completer();
+    QString typed;
+    for (const QChar letter : QStringLiteral("Londr")) {
+        QTest::keyClick(place_text, letter.toLatin1());
+        typed += letter;
+        QCOMPARE(place_text->text(), typed);
+        QVERIFY(completer->popup()->isVisible());
+        QVERIFY(completer->model()->rowCount() > 0);
+        for (int row = 0; row < completer->model()->rowCount(); ++row) {
+            const QString name = completer->model()->index(row, 0).data().toString();
+            QVERIFY2(folded_name(name).contains(folded_name(typed)), qPrintable(name));
+        }
+    }
+    QCOMPARE(
+        completer->model()->index(0, 0).data().toString(), QStringLiteral("Londres (Royaume-Uni)"));
+}
+
+void SignCalculatorTest::reads_either_town_whose_names_differ_by_accents()
+{
+    // Malkapur and Malkāpur are two towns of Maharashtra: each, chosen from the list, gives a
+    // reading, where both once gave « Plusieurs lieux portent ce nom ».
+    enter(QDate(1990, 8, 5), QTime(14, 30), QString());
+    QVERIFY(!QTest::currentTestFailed());
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    for (const QString& name : { QStringLiteral("Malkapur (Maharashtra, Inde)"),
+             QStringLiteral("Malkāpur (Maharashtra, Inde)") }) {
+        retype(place_text, QStringLiteral("malkapur (m"));
+        QAbstractItemView* popup = place_text->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        const QModelIndexList rows = popup->model()->match(
+            popup->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QTest::mouseClick(
+            popup->viewport(), Qt::LeftButton, {}, popup->visualRect(rows.first()).center());
+        QCOMPARE(place_text->text(), name);
+        QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+        QVERIFY2(!label("result_note")->text().contains(u"Plusieurs lieux"),
+            qPrintable(label("result_note")->text()));
+    }
+}
+
+void SignCalculatorTest::holds_no_more_than_the_longest_place_name()
+{
+    // Longer text names no place, and a paste of thousands of accents must not freeze the field.
+    qsizetype longest = 0;
+    for (const Place& place : known_places())
+        longest = std::max(longest, place.name.size());
+    for (qsizetype row = 0; row < world_city_count(); ++row)
+        longest = std::max(longest, world_city_name(row).size());
+    QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
+    QCOMPARE(place_text->maxLength(), longest);
+
+    place_text->setFocus();
+    QGuiApplication::clipboard()->setText(u'e' + QString(16'000, QChar(0x0301)));
+    QTest::keyClick(place_text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(place_text->text().size(), longest);
+    QVERIFY(place_text->text().startsWith(u"e\u0301"));
 }
 
 void SignCalculatorTest::shows_accented_capitals_whole()

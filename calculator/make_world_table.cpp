@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: MIT
+// Writes the world's cities as a C++ source of read-only tables (see world_table.h), at build
+// time: the program then needs neither libgeonames nor ICU to know them, and reads nothing and
+// sorts nothing when it runs.
+// Usage: make_world_table OUTPUT.cpp
+#include "calculator/folding.h"
+#include "calculator/places.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QString>
+#include <QTextStream>
+
+#include <geonames.h>
+#include <libintl.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// French names of the largest foreign cities whose name in GeoNames is not the French one, with
+// that name and the country's ISO code. The French-speaking cities are in the curated list.
+struct FrenchName {
+    QStringView french;
+    const char* geonames_name;
+    const char* country;
+};
+
+constexpr FrenchName french_names[] = {
+    { u"Londres", "London", "GB" },
+    { u"Édimbourg", "Edinburgh", "GB" },
+    { u"Douvres", "Dover", "GB" },
+    { u"Cantorbéry", "Canterbury", "GB" },
+    { u"Pékin", "Beijing", "CN" },
+    { u"Canton", "Guangzhou", "CN" },
+    { u"Hanoï", "Hanoi", "VN" },
+    { u"Hô Chi Minh-Ville", "Ho Chi Minh City", "VN" },
+    { u"Moscou", "Moscow", "RU" },
+    { u"Saint-Pétersbourg", "Saint Petersburg", "RU" },
+    { u"Varsovie", "Warsaw", "PL" },
+    { u"Cracovie", "Krakow", "PL" },
+    { u"Vienne", "Vienna", "AT" },
+    { u"Venise", "Venice", "IT" },
+    { u"Gênes", "Genoa", "IT" },
+    { u"Padoue", "Padova", "IT" },
+    { u"Bologne", "Bologna", "IT" },
+    { u"Mantoue", "Mantova", "IT" },
+    { u"Lisbonne", "Lisbon", "PT" },
+    { u"Séville", "Seville", "ES" },
+    { u"Barcelone", "Barcelona", "ES" },
+    { u"Saragosse", "Zaragoza", "ES" },
+    { u"Cordoue", "Córdoba", "ES" },
+    { u"Valence", "Valencia", "ES" },
+    { u"Athènes", "Athens", "GR" },
+    { u"Thessalonique", "Thessaloniki", "GR" },
+    { u"Bucarest", "Bucharest", "RO" },
+    { u"Copenhague", "Copenhagen", "DK" },
+    { u"Francfort-sur-le-Main", "Frankfurt am Main", "DE" },
+    { u"Hambourg", "Hamburg", "DE" },
+    { u"Aix-la-Chapelle", "Aachen", "DE" },
+    { u"Mayence", "Mainz", "DE" },
+    { u"Trèves", "Trier", "DE" },
+    { u"Sarrebruck", "Saarbrücken", "DE" },
+    { u"Dresde", "Dresden", "DE" },
+    { u"Hanovre", "Hanover", "DE" },
+    { u"Brunswick", "Braunschweig", "DE" },
+    { u"Fribourg-en-Brisgau", "Freiburg im Breisgau", "DE" },
+    { u"La Haye", "The Hague", "NL" },
+    { u"Kiev", "Kyiv", "UA" },
+    { u"Nicosie", "Nicosia", "CY" },
+    { u"La Valette", "Valletta", "MT" },
+    { u"Tbilissi", "Tbilisi", "GE" },
+    { u"Erevan", "Yerevan", "AM" },
+    { u"Le Caire", "Cairo", "EG" },
+    { u"Alexandrie", "Alexandria", "EG" },
+    { u"Le Cap", "Cape Town", "ZA" },
+    { u"Addis-Abeba", "Addis Ababa", "ET" },
+    { u"Séoul", "Seoul", "KR" },
+    { u"Bombay", "Mumbai", "IN" },
+    { u"Calcutta", "Kolkata", "IN" },
+    { u"Katmandou", "Kathmandu", "NP" },
+    { u"Téhéran", "Tehran", "IR" },
+    { u"Bagdad", "Baghdad", "IQ" },
+    { u"Damas", "Damascus", "SY" },
+    { u"Alep", "Aleppo", "SY" },
+    { u"Jérusalem", "Jerusalem", "IL" },
+    { u"Djeddah", "Jeddah", "SA" },
+    { u"Riyad", "Riyadh", "SA" },
+    { u"Koweït", "Kuwait City", "KW" },
+    { u"Mexico", "Mexico City", "MX" },
+    { u"La Havane", "Havana", "CU" },
+    { u"La Nouvelle-Orléans", "New Orleans", "US" },
+    { u"Philadelphie", "Philadelphia", "US" },
+    { u"Washington", "Washington D.C.", "US" },
+};
+
+// A city as GeoNames gives it, and then as the list names it.
+struct City {
+    int index = 0; // in libgeonames
+    QString name;
+    QByteArray country;
+    QByteArray zone;
+    double latitude = 0;
+    double longitude = 0;
+    unsigned population = 0;
+    QString key; // folded_name() of `name`
+    qsizetype short_key_length = 0;
+};
+
+QString text_of(const gchar* (*field)(GeonamesCity*), int index)
+{
+    GeonamesCity* record = geonames_get_city(index);
+    QString text = QString::fromUtf8(field(record));
+    geonames_city_free(record);
+    return text;
+}
+
+City city_at(int index)
+{
+    GeonamesCity* record = geonames_get_city(index);
+    City city;
+    city.index = index;
+    city.name = QString::fromUtf8(geonames_city_get_name(record));
+    city.country = QByteArray(geonames_city_get_country_code(record));
+    city.zone = QByteArray(geonames_city_get_timezone(record));
+    city.latitude = geonames_city_get_latitude(record);
+    city.longitude = geonames_city_get_longitude(record);
+    city.population = geonames_city_get_population(record);
+    geonames_city_free(record);
+    city.key = folded_name(city.name);
+    return city;
+}
+
+// The curated place that stands where `city` does, if any: the curated coordinates were taken
+// from GeoNames to 0.0001°, and the nearest other towns (suburbs, districts) lie over 0.002° away.
+const Place* known_place_at(const City& city)
+{
+    constexpr double same_town = 0.001;
+    for (const Place& place : known_places())
+        if (std::abs(place.latitude - city.latitude) < same_town
+            && std::abs(place.longitude - city.longitude) < same_town)
+            return &place;
+    return nullptr;
+}
+
+struct World {
+    std::vector<City> cities;
+    std::map<QString, const Place*> names_of_known_places; // GeoNames' keys for curated places
+};
+
+// Every city of libgeonames but those of the curated list, whose other names are kept.
+World read_cities()
+{
+    // libgeonames translates city names into the language of the user's locale where its
+    // catalogue has them: the table must be the same whoever builds it.
+    bindtextdomain("geonames", "/dev/null");
+    World world;
+    const int count = geonames_get_n_cities();
+    for (int index = 0; index < count; ++index) {
+        City city = city_at(index);
+        if (city.name.isEmpty() || city.zone.isEmpty())
+            continue;
+        if (const Place* known = known_place_at(city)) {
+            if (folded_name(without_region(known->name)) != city.key)
+                world.names_of_known_places.emplace(city.key, known);
+            continue;
+        }
+        world.cities.push_back(std::move(city));
+    }
+    return world;
+}
+
+// The French names: a second entry for the city, or its own name where the two differ only by
+// accents ("Hanoï").
+void add_french_names(std::vector<City>& cities)
+{
+    std::vector<City> renamed;
+    for (const FrenchName& french : french_names) {
+        const QString key = folded_name(QString::fromUtf8(french.geonames_name));
+        // The most populous city of that name in that country: "Valence (Espagne)" is not the
+        // larger Valencia of Venezuela.
+        auto city = cities.end();
+        for (auto candidate = cities.begin(); candidate != cities.end(); ++candidate)
+            if (candidate->key == key && candidate->country == french.country
+                && (city == cities.end() || candidate->population > city->population))
+                city = candidate;
+        if (city == cities.end()) {
+            std::fprintf(
+                stderr, "GeoNames data lacks %s (%s)\n", french.geonames_name, french.country);
+            continue;
+        }
+        City entry = *city;
+        entry.name = french.french.toString();
+        entry.key = folded_name(entry.name);
+        if (entry.key == city->key)
+            *city = entry;
+        else
+            renamed.push_back(entry);
+    }
+    cities.insert(cities.end(), renamed.begin(), renamed.end());
+}
+
+// The country's name in French, from ICU's locale data ("Royaume-Uni", "États-Unis"); GeoNames'
+// English name where ICU has none.
+QString country_in_french(const City& city)
+{
+    icu::UnicodeString french;
+    icu::Locale("", city.country.constData()).getDisplayCountry(icu::Locale::getFrench(), french);
+    QString name = QString(reinterpret_cast<const QChar*>(french.getBuffer()), french.length());
+    if (name.isEmpty() || name == QString::fromLatin1(city.country))
+        name = text_of(geonames_city_get_country, city.index);
+    return name;
+}
+
+QString bracketed(const City& city, const QString& base, bool with_region)
+{
+    const QString region = with_region ? text_of(geonames_city_get_state, city.index) : QString();
+    const QString country = country_in_french(city);
+    return region.isEmpty() ? QStringLiteral("%1 (%2)").arg(base, country)
+                            : QStringLiteral("%1 (%2, %3)").arg(base, region, country);
+}
+
+// Each city named with its country, and with its region too where that country has another city
+// of that name, accents aside, or where a curated place bears that name already. GeoNames lists
+// a few towns twice under one name and region: the more populous one stays.
+std::vector<City> named(std::vector<City> cities)
+{
+    QSet<QString> curated;
+    for (const Place& place : known_places())
+        curated.insert(folded_name(place.name));
+    QHash<QString, int> same_name_in_country;
+    for (const City& city : cities)
+        ++same_name_in_country[city.key + u'\n' + QString::fromLatin1(city.country)];
+    QSet<QString> taken;
+    std::vector<City> kept;
+    for (City& city : cities) {
+        const QString base = city.name;
+        city.name = bracketed(city, base,
+            same_name_in_country.value(city.key + u'\n' + QString::fromLatin1(city.country)) > 1);
+        if (curated.contains(folded_name(city.name)))
+            city.name = bracketed(city, base, true);
+        if (taken.contains(city.name) || curated.contains(folded_name(city.name)))
+            continue;
+        taken.insert(city.name);
+        city.short_key_length = folded_name(base).size();
+        city.key = folded_name(city.name);
+        if (!city.key.startsWith(folded_name(base)))
+            qFatal("The key of %s does not begin with that of its name", qPrintable(city.name));
+        kept.push_back(std::move(city));
+    }
+    return kept;
+}
+
+// A UTF-16 string literal of `text`, in pieces the compiler reads easily.
+void write_literal(QTextStream& out, QStringView text)
+{
+    out << "u\"";
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\' && c != u'?')
+            out << c;
+        else
+            out << QStringLiteral("\\x%1\" u\"").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    out << "\"\n";
+}
+
+// A pool of strings, each written once however many rows point into it.
+class Pool {
+public:
+    std::uint32_t add(const QString& text)
+    {
+        const auto known = offsets_.constFind(text);
+        if (known != offsets_.constEnd())
+            return *known;
+        const auto offset = static_cast<std::uint32_t>(text_.size());
+        text_ += text;
+        offsets_.insert(text, offset);
+        return offset;
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+    QHash<QString, std::uint32_t> offsets_;
+};
+
+struct Tables {
+    Pool names;
+    Pool keys;
+    QList<QByteArray> zones;
+};
+
+std::uint16_t zone_index(QList<QByteArray>& zones, const QByteArray& zone)
+{
+    qsizetype at = zones.indexOf(zone);
+    if (at < 0) {
+        at = zones.size();
+        zones.append(zone);
+    }
+    return static_cast<std::uint16_t>(at);
+}
+
+void write_pool(QTextStream& out, const char* name, const Pool& pool)
+{
+    out << "const char16_t " << name << "[] =\n";
+    constexpr qsizetype piece = 64;
+    for (qsizetype at = 0; at < pool.text().size(); at += piece)
+        write_literal(out,
+            QStringView(pool.text()).sliced(at).first(std::min(piece, pool.text().size() - at)));
+    out << "    u\"\";\n";
+}
+
+// The rows sorted by the keys `key_of` gives, each run of equal keys in row order.
+template <typename KeyOf> std::vector<std::size_t> sorted_rows(std::size_t count, KeyOf key_of)
+{
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return key_of(a) < key_of(b); });
+    return order;
+}
+
+void write_indices(QTextStream& out, const char* name, const std::vector<std::size_t>& rows)
+{
+    out << "const std::uint16_t " << name << "[] = {";
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        out << (at % 16 == 0 ? "\n    " : " ") << rows[at] << ',';
+    out << "\n};\n";
+}
+
+std::vector<std::size_t> known_places_in_french_order()
+{
+    const QCollator french(QLocale(QLocale::French, QLocale::France));
+    return sorted_rows(known_places().size(),
+        [&](std::size_t row) { return french.sortKey(known_places()[row].name.toString()); });
+}
+
+void write_cities(QTextStream& out, const std::vector<City>& cities, Tables& tables)
+{
+    out << "const City cities[] = {\n";
+    for (const City& city : cities) {
+        const QString name = city.name;
+        out << "    { " << tables.names.add(name) << ", " << tables.keys.add(city.key) << ", "
+            << name.size() << ", " << city.key.size() << ", " << city.short_key_length << ", "
+            << zone_index(tables.zones, city.zone) << ", " << QString::number(city.latitude, 'g', 9)
+            << ", " << QString::number(city.longitude, 'g', 9) << " },\n";
+    }
+    out << "};\nconst std::uint32_t city_count = " << cities.size() << ";\n";
+}
+
+void write_known_names(QTextStream& out, const World& world, Tables& tables)
+{
+    out << "const KnownName known_names[] = {\n";
+    for (const auto& [key, place] : world.names_of_known_places)
+        out << "    { " << tables.keys.add(key) << ", " << key.size() << ", "
+            << (place - known_places().data()) << " },\n";
+    out << "};\nconst std::uint32_t known_name_count = " << world.names_of_known_places.size()
+        << ";\n";
+}
+
+void write_orders(QTextStream& out, const std::vector<City>& cities)
+{
+    write_indices(out, "by_key",
+        sorted_rows(cities.size(), [&](std::size_t row) { return QStringView(cities[row].key); }));
+    write_indices(out, "by_short_key", sorted_rows(cities.size(), [&](std::size_t row) {
+        return QStringView(cities[row].key).first(cities[row].short_key_length);
+    }));
+    write_indices(out, "known_places_in_french_order", known_places_in_french_order());
+    qsizetype longest = 0;
+    for (const City& city : cities)
+        longest = std::max(longest, city.name.size());
+    for (const Place& place : known_places())
+        longest = std::max(longest, place.name.size());
+    out << "const std::uint32_t longest_place_name = " << longest << ";\n";
+}
+
+void write_table(QTextStream& out, const World& world)
+{
+    if (world.cities.size() > 0xffff)
+        qFatal("%zu cities do not fit the table's 16-bit indices", world.cities.size());
+    Tables tables;
+    out << "// SPDX-License-Identifier: MIT\n// Written by make_world_table from the system's "
+           "GeoNames data (geonames.org, CC BY 4.0).\n#include \"calculator/world_table.h\"\n\n"
+           "namespace world_table {\n\n";
+    write_cities(out, world.cities, tables);
+    write_known_names(out, world, tables);
+    write_orders(out, world.cities);
+    out << "const char* const zones[] = {\n";
+    for (const QByteArray& zone : tables.zones)
+        out << "    \"" << zone << "\",\n";
+    out << "};\n";
+    write_pool(out, "names", tables.names);
+    write_pool(out, "keys", tables.keys);
+    out << "\n} // namespace world_table\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    World world = read_cities();
+    add_french_names(world.cities);
+    std::stable_sort(world.cities.begin(), world.cities.end(),
+        [](const City& a, const City& b) { return a.population > b.population; });
+    world.cities = named(std::move(world.cities));
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
+        return 1;
+    }
+    QTextStream out(&file);
+    write_table(out, world);
+    out.flush();
+    return out.status() == QTextStream::Ok && file.flush() ? 0 : 1;
+}
