@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     GraphicalDisplay display(argc, argv);
     if (!display.found())
         return 1;
-    list_only_program_faces();
+    start_listing_program_faces();
     QApplication application(argc, argv);
     display.release();
     set_up_program();

@@ -7,6 +7,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 namespace {
 // Every face of these families is kept, from whatever folder holds it, so that Qt picks among
 // them the very face it picked among all: Z003's OpenType file, for one, draws other pixels than
@@ -59,6 +61,24 @@ bool list_only_program_faces()
                  "Chorus): every installed face is read instead");
     FcConfigDestroy(config); // the current configuration is fontconfig's to keep
     return narrowed;
+}
+
+namespace {
+// Waited for at the latest when the program ends, so the thread never outlives it.
+std::future<bool> listing;
+bool listed = false;
+}
+
+void start_listing_program_faces()
+{
+    listing = std::async(std::launch::async, list_only_program_faces);
+}
+
+bool finish_listing_program_faces()
+{
+    if (listing.valid())
+        listed = listing.get();
+    return listed;
 }
 
 void install_font_substitutes()

@@ -13,6 +13,13 @@
 // Returns whether the list was narrowed.
 bool list_only_program_faces();
 
+// The same, on a thread of its own: reading the system's font configuration takes about as long
+// as the application takes to open the display, and Qt reads no face before the first window.
+// `main` starts it before the application exists; `set_up_program` waits for it, before any
+// window is built. Finishing returns whether the list was narrowed (false when never started).
+void start_listing_program_faces();
+bool finish_listing_program_faces();
+
 // The window's layout names the faces it was drawn with ("Monotype Corsiva", "Lucida Sans",
 // "Lucida Sans Unicode", "MS Sans Serif"). This maps them onto the free faces the set-up installs.
 void install_font_substitutes();

@@ -13,19 +13,13 @@
 class FontsTest : public QObject, WindowFixture {
     Q_OBJECT
 
-public:
-    explicit FontsTest(bool narrowed)
-        : narrowed_(narrowed)
-    {
-    }
-
 private slots:
     void init() { start_fixture(); }
     void cleanup() { end_fixture(); }
 
     void reads_only_the_program_faces()
     {
-        QVERIFY(narrowed_);
+        QVERIFY(finish_listing_program_faces());
         // Qt names a family after its foundry when two foundries make it, and lists its own
         // generic families beside the installed ones.
         QStringList families;
@@ -110,17 +104,15 @@ private slots:
         }
         QCOMPARE(glyphs, name.size());
     }
-
-private:
-    bool narrowed_;
 };
 
 int main(int argc, char* argv[])
 {
-    // As in the program: the faces are chosen before the application reads any.
-    const bool narrowed = list_only_program_faces();
+    // As in the program: the faces are listed while the application starts, and waited for by
+    // the set-up before the first window.
+    start_listing_program_faces();
     QApplication application(argc, argv);
-    FontsTest test(narrowed);
+    FontsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
