@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
     liberfa-dev tzdata libgeonames-dev libicu-dev
     fonts-urw-base35 fonts-lato
-    libbenchmark-dev libxcb-damage0-dev
+    libbenchmark-dev libxcb-damage0-dev libfontconfig-dev x11-xkb-utils
     xvfb openbox xdotool x11-utils imagemagick wmctrl
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     qt6-wayland mutter xwayland

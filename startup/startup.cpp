@@ -16,6 +16,7 @@ void set_up_program()
     if (done)
         return;
     done = true;
+    finish_listing_program_faces();
     speak_french();
     install_font_substitutes();
     show_focus_frame();
