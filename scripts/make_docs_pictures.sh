@@ -4,7 +4,8 @@
 # the program is started on an X server of its own (bench/on_xvfb.sh), driven with xdotool as a
 # user would, and its windows are taken as the X server holds them.
 #   docs/entry-phase.png   the reading window as it opens
-#   docs/calculator.png    « Calculez votre signe » with a date, a time and a place typed in
+#   docs/calculator.png    « Calculez votre signe » with a date, a time and a place typed in, and
+#                          the sign, decan and ascendant it found, ready to be handed over
 #   docs/rating-phase.png  a reading, with its rating boxes
 #   docs/statistics.png    Statistiques, opened from the reading window's hidden spot
 # The reading is drawn afresh at every run, so its passages change from one run to the next.
@@ -131,19 +132,19 @@ wait_for_windows 2
 key Escape
 wait_for_windows 1
 
-# The reading for what the calculator found.
-click_at "$reading" 800 137
-type_text 'Cancer'
-click_at "$reading" 800 201
-type_text 'Lion'
-click_at "$reading" 800 265
-type_text '3ème Décan'
-click_at "$reading" 696 344
-# Both from the rating phase, where the focus is on a box and no text cursor blinks. The
-# calculator is its panel with the title above it: Label8 and Picture1 in the window's layout.
-take "$reading" rating entry
+# The calculator with its result, the focus on « Reporter », which can hand it over in the entry
+# phase: no text cursor blinks in the picture. The calculator is its panel with the title above
+# it: Label8 and Picture1 in the window's layout.
+key Tab
+take "$reading" calculator entry
+save calculator "$out/calculator.png" -crop 369x233+512+408 +repage
+
+# « Reporter » puts what the calculator found into the three lists and the focus on « Valider »,
+# which gives the reading. In the rating phase the focus is on a box and no text cursor blinks.
+key space
+key space
+take "$reading" rating calculator
 save rating "$out/rating-phase.png"
-save rating "$out/calculator.png" -crop 369x233+512+408 +repage
 
 # Two ratings counted, so that Statistiques has something to show.
 click_at "$reading" 599 192
