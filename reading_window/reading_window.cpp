@@ -23,6 +23,7 @@
 #include <cmath>
 #include <ranges>
 #include <span>
+#include <utility>
 
 namespace {
 const QString entry_title = QStringLiteral("Vos coordonnées astrales");
@@ -118,17 +119,29 @@ void ReadingWindow::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, composed_background_);
 }
 
-QPixmap ReadingWindow::compose_background(qreal scale) const
+QPixmap ReadingWindow::compose_background(qreal scale)
 {
     // Rounded up, so that the last row and column of the screen's pixels are covered too.
-    QImage composed(
-        int(std::ceil(width() * scale)), int(std::ceil(height() * scale)), QImage::Format_RGB32);
-    composed.setDevicePixelRatio(scale);
-    // The sky is drawn at its own size from the corner; where it does not reach, or shows through,
-    // the window is black. The panels lie above it, in their stacking order.
-    composed.fill(Qt::black);
+    const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
+    // The picture as read, the first time; after that, the last composition, whose panels are
+    // drawn again over themselves.
+    QImage sky = background_.isNull() ? composed_background_.toImage()
+                                      : std::exchange(background_, QImage());
+    QImage composed;
+    if (scale == 1 && sky.size() == pixels && sky.format() == QImage::Format_RGB32) {
+        // At the picture's own scale, the panels are drawn straight onto it: the window keeps one
+        // copy of its sky, not two.
+        composed = std::move(sky);
+    } else {
+        composed = QImage(pixels, QImage::Format_RGB32);
+        composed.setDevicePixelRatio(scale);
+        // The sky is drawn at its own size from the corner; where it does not reach, or shows
+        // through, the window is black.
+        composed.fill(Qt::black);
+        QPainter(&composed).drawImage(0, 0, sky);
+    }
+    // The panels lie above the sky, in their stacking order.
     QPainter painter(&composed);
-    painter.drawImage(0, 0, background_);
     for (QObject* child : children()) {
         if (const auto* shape = qobject_cast<const RoundedShape*>(child);
             shape && !shape->isHidden())

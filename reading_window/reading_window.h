@@ -44,7 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap compose_background(qreal scale) const;
+    QPixmap compose_background(qreal scale);
     void submit_birth_data();
     void echo_birth_data();
     void show_sign_picture(const Sign& sign);
@@ -69,8 +69,8 @@ private:
     std::unique_ptr<Ui::ReadingWindow> ui_;
     QString program_folder_;
     ProfileGenerator generator_;
-    // The picture read from the program folder, and the window's whole background made from it
-    // for the screen's scale: the picture, black where it does not reach, and the panels.
+    // The picture read from the program folder, until the window's whole background is made from
+    // it for the screen's scale: the picture, black where it does not reach, and the panels.
     QImage background_;
     QPixmap composed_background_;
 };
