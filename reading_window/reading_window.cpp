@@ -2,8 +2,8 @@
 #include "reading_window/reading_window.h"
 #include "ui_reading_window.h"
 
-#include "pictures/picture_file.h"
 #include "horoscope/passages.h"
+#include "pictures/picture_file.h"
 #include "reading_window/skip_taskbar.h"
 #include "statistics_window/open_statistics.h"
 #include "widgets/double_click_guard.h"
@@ -14,7 +14,6 @@
 #include "window_media/window_media.h"
 #include "zodiac/signs.h"
 
-#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QKeyEvent>
@@ -22,8 +21,10 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <span>
+#include <utility>
 
 namespace {
 const QString entry_title = QStringLiteral("Vos coordonnées astrales");
@@ -41,36 +42,6 @@ void set_shown(std::span<QWidget* const> elements, bool shown)
     for (QWidget* element : elements)
         element->setVisible(shown);
 }
-
-// For each element shown while the pointer rests on the window, and for the element last clicked
-// when it is hidden, Qt asks the window system where the pointer is, to send enter and leave
-// events: on X11, a round trip to the server each. Qt asks nothing while a widget holds the mouse,
-// so a phase switch holds it for its length: the server sees one grab and one release, whatever
-// the number of elements. An open pop-up or another holder keeps the mouse and is left alone, and
-// the platforms that answer without a round trip (and cannot grab, as the offscreen one) are not
-// asked.
-class MouseHeld {
-public:
-    explicit MouseHeld(QWidget& window)
-        : window_(QGuiApplication::platformName() != u"xcb" || QWidget::mouseGrabber()
-                    || QApplication::activePopupWidget()
-                ? nullptr
-                : &window)
-    {
-        if (window_)
-            window_->grabMouse();
-    }
-    ~MouseHeld()
-    {
-        if (window_)
-            window_->releaseMouse();
-    }
-    MouseHeld(const MouseHeld&) = delete;
-    MouseHeld& operator=(const MouseHeld&) = delete;
-
-private:
-    QWidget* window_;
-};
 
 void fill_list(QComboBox* combo, auto&& names)
 {
@@ -93,7 +64,6 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     , ui_(std::make_unique<Ui::ReadingWindow>())
     , program_folder_(std::move(program_folder))
 {
-    std::future<QImage> background = start_reading_background(program_folder_);
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // paintEvent covers every pixel, so Qt need not fill what it repaints with the palette first.
@@ -123,7 +93,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
         connect(boxes[level - 1], &QCheckBox::clicked, this,
             [this, level] { on_rating_box_click(level); });
 
-    background_ = load_window_media(program_folder_, *ui_->ShockwaveCtl1, std::move(background));
+    background_ = load_window_media(program_folder_, *ui_->ShockwaveCtl1);
     keep_out_of_taskbar(*this);
     ui_->Command1->setFocus();
 }
@@ -142,25 +112,46 @@ void ReadingWindow::set_seed_source(ProfileGenerator::SeedSource seed_source)
     generator_ = ProfileGenerator(std::move(seed_source));
 }
 
-void ReadingWindow::paintEvent(QPaintEvent* event)
+void ReadingWindow::paintEvent(QPaintEvent*)
 {
-    // Drawn at its own size from the corner; where it does not reach, or shows through, the black
-    // background shows. Only what needs repainting is drawn, rectangle by rectangle: the painter
-    // copies a plain rectangle of the picture far faster than it fills a many-sided region.
-    // Nothing is drawn where a shape, painted next, covers it.
-    QRegion exposed = event->region();
-    for (const RoundedShape* shape : { ui_->Shape1, ui_->Shape2, ui_->Shape3, ui_->Shape4, ui_->Shape5 })
-        exposed -= shape->covered_area().translated(shape->pos());
-    QPainter painter(this);
-    const QRegion black = background_.hasAlphaChannel()
-        ? QRegion(rect())
-        : QRegion(rect()).subtracted(QRegion(background_.rect()));
-    for (const QRect& area : exposed) {
-        painter.setClipRect(area);
-        for (const QRect& uncovered : black.intersected(area))
-            painter.fillRect(uncovered, Qt::black);
-        painter.drawPixmap(area.topLeft(), background_, area);
+    // Nothing in the background changes while the window is open: it is composed once for the
+    // screen's scale and copied as it is, whatever part needs repainting.
+    const qreal scale = devicePixelRatioF();
+    if (composed_background_.isNull() || composed_background_.devicePixelRatio() != scale)
+        composed_background_ = compose_background(scale);
+    QPainter(this).drawPixmap(0, 0, composed_background_);
+}
+
+QPixmap ReadingWindow::compose_background(qreal scale)
+{
+    // Rounded up, so that the last row and column of the screen's pixels are covered too.
+    const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
+    // The picture as read, the first time; after that, the last composition, whose panels are
+    // drawn again over themselves.
+    QImage sky = background_.isNull() ? composed_background_.toImage()
+                                      : std::exchange(background_, QImage());
+    QImage composed;
+    if (scale == 1 && sky.size() == pixels && sky.format() == QImage::Format_RGB32) {
+        // At the picture's own scale, the panels are drawn straight onto it: the window keeps one
+        // copy of its sky, not two.
+        composed = std::move(sky);
+    } else {
+        composed = QImage(pixels, QImage::Format_RGB32);
+        composed.setDevicePixelRatio(scale);
+        // The sky is drawn at its own size from the corner; where it does not reach, or shows
+        // through, the window is black.
+        composed.fill(Qt::black);
+        QPainter(&composed).drawImage(0, 0, sky);
     }
+    // The panels lie above the sky, in their stacking order.
+    QPainter painter(&composed);
+    for (QObject* child : children()) {
+        if (const auto* shape = qobject_cast<const RoundedShape*>(child);
+            shape && !shape->isHidden())
+            shape->draw(painter);
+    }
+    painter.end();
+    return QPixmap::fromImage(std::move(composed));
 }
 
 void ReadingWindow::keyPressEvent(QKeyEvent* event)
@@ -237,32 +228,27 @@ void ReadingWindow::let_go_of_focus()
         focused->clearFocus();
 }
 
-void ReadingWindow::show_rating_phase()
+void ReadingWindow::show_phase(Phase phase)
 {
-    {
-        const MouseHeld held(*this);
-        set_shown(rating_elements(), true);
-        set_shown(entry_elements(), false);
-        ui_->Command1->hide();
-    }
-    // Shown once the mouse is free: the button that takes the place of the one just clicked gets
-    // the pointer's enter event, as it would without the hold.
-    ui_->Command2->show();
-    ui_->Label6->setText(rating_title);
-    ui_->ShockwaveCtl1->set_hand_over_allowed(false);
+    const bool rating = phase == Phase::rating;
+    const auto entry = entry_elements();
+    const auto reading = rating_elements();
+    set_shown(rating ? std::span<QWidget* const>(reading) : entry, true);
+    set_shown(rating ? std::span<QWidget* const>(entry) : reading, false);
+    // The button just clicked goes before the one taking its place at the same spot is shown,
+    // which then gets the pointer's enter event.
+    (rating ? ui_->Command1 : ui_->Command2)->hide();
+    (rating ? ui_->Command2 : ui_->Command1)->show();
+    ui_->Label6->setText(rating ? rating_title : entry_title);
+    // The calculator hands its result over to the entry lists only while they are shown.
+    ui_->ShockwaveCtl1->set_hand_over_allowed(!rating);
 }
+
+void ReadingWindow::show_rating_phase() { show_phase(Phase::rating); }
 
 void ReadingWindow::show_entry_phase()
 {
-    {
-        const MouseHeld held(*this);
-        set_shown(entry_elements(), true);
-        set_shown(rating_elements(), false);
-        ui_->Command2->hide();
-    }
-    ui_->Command1->show();
-    ui_->Label6->setText(entry_title);
-    ui_->ShockwaveCtl1->set_hand_over_allowed(true);
+    show_phase(Phase::entry);
     // Label14, Label15 and the picture keep their content while hidden; the next reading replaces
     // it.
     for (QLabel* caption :

@@ -5,6 +5,7 @@
 #include "pictures/program_folder.h"
 #include "tallies/tallies.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,12 +44,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPixmap compose_background(qreal scale);
     void submit_birth_data();
     void echo_birth_data();
     void show_sign_picture(const Sign& sign);
     void clear_sign_picture();
     void name_sign_picture();
     void let_go_of_focus();
+    enum class Phase { entry, rating };
+    // Shows the elements of `phase` and its "Valider" button, hides the other phase's, and titles
+    // the panel.
+    void show_phase(Phase phase);
     void show_rating_phase();
     void show_entry_phase();
     void take_calculator_result(
@@ -65,5 +71,8 @@ private:
     std::unique_ptr<Ui::ReadingWindow> ui_;
     QString program_folder_;
     ProfileGenerator generator_;
-    QPixmap background_;
+    // The picture read from the program folder, until the window's whole background is made from
+    // it for the screen's scale: the picture, black where it does not reach, and the panels.
+    QImage background_;
+    QPixmap composed_background_;
 };

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QColor>
-#include <QRegion>
 #include <QWidget>
 
-// A filled rounded rectangle drawn on the window behind the labels, outlined in the default line
-// colour with a border three pixels wide.
+class QPainter;
+
+// A filled rounded rectangle behind the labels, outlined in the default line colour with a border
+// three pixels wide. The window draws it into its background picture with `draw`; the element
+// itself paints nothing and lets clicks through, and is there for its name, place and depth.
 class RoundedShape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor fillColor READ fill_color WRITE set_fill_color)
@@ -15,22 +17,11 @@ public:
     explicit RoundedShape(QWidget* parent = nullptr);
 
     QColor fill_color() const { return fill_color_; }
-    void set_fill_color(const QColor& colour);
+    void set_fill_color(const QColor& colour) { fill_color_ = colour; }
 
-    // The pixels the shape paints over entirely, in its own coordinates: what lies behind them
-    // need not be painted.
-    QRegion covered_area() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Draws the shape where it lies, in its parent's coordinates.
+    void draw(QPainter& painter) const;
 
 private:
-    QRectF outline() const;
-    qreal corner_radius() const;
-    const QRegion& interior() const;
-
     QColor fill_color_ { Qt::white };
-    // Made again when the size changes.
-    mutable QRegion interior_;
-    mutable QSize interior_size_;
 };

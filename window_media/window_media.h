@@ -2,11 +2,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
-
-#include <future>
 
 class CalculatorHost;
 
@@ -16,15 +13,9 @@ inline constexpr QStringView calculator_movie_file = u"voridazidu2.dcr";
 // that would cost memory for pixels nobody sees.
 inline constexpr QSize largest_background { 3 * 1018, 3 * 703 };
 
-// Starts reading the window's background picture from `program_folder` on a thread of its own, so
-// that the reading window builds its elements meanwhile instead of waiting for the decoder.
-std::future<QImage> start_reading_background(const QString& program_folder);
-
 // Runs once, while the reading window is built: hands the calculator movie's full path in
-// `program_folder` to `player`, and returns the window's background picture once `background`
-// (from start_reading_background) has it. A background that cannot be read whole, or is larger
-// than `largest_background`, gives a null picture (the window stays black) and one warning that
-// names the file and the reason. An empty `program_folder` (one that could not be named) gives
-// neither a movie nor a picture.
-QPixmap load_window_media(
-    const QString& program_folder, CalculatorHost& player, std::future<QImage> background);
+// `program_folder` to `player`, and returns the window's background picture, read from there. A
+// background that cannot be read whole, or is larger than `largest_background`, gives a null
+// picture (the window stays black) and one warning that names the file and the reason. An empty
+// `program_folder` (one that could not be named) gives neither a movie nor a picture.
+QImage load_window_media(const QString& program_folder, CalculatorHost& player);

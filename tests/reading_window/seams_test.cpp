@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// At every desktop scale, what the reading window holds on screen after it repainted only what a
+// user's action changed must be what a whole repaint shows: no line of pixels left from before,
+// and none painted twice. The scale is fixed for a process by QT_SCALE_FACTOR, so each row of the
+// scales' table runs this program again at that scale, where the steps of a reading are checked.
+#include "support/window_driver.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+
+namespace {
+const char scale_variable[] = "QT_SCALE_FACTOR";
+// A colour nothing in the window shows: a pixel a whole repaint leaves out keeps it.
+constexpr QRgb unpainted = 0xffff00ff;
+
+// The first row and column where `shown` and `whole` differ, and how many pixels do.
+QString differences(const QImage& shown, const QImage& whole)
+{
+    if (shown.size() != whole.size())
+        return QStringLiteral("the screen holds %1 x %2 pixels, a whole repaint %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(whole.width())
+            .arg(whole.height());
+    long count = 0;
+    QPoint first(-1, -1);
+    QList<int> rows;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == whole.pixel(x, y))
+                continue;
+            if (count++ == 0)
+                first = QPoint(x, y);
+            if (rows.isEmpty() || rows.last() != y)
+                rows << y;
+        }
+    }
+    if (count == 0)
+        return {};
+    QStringList first_rows;
+    for (int row : rows.mid(0, 8))
+        first_rows << QString::number(row);
+    return QStringLiteral("%1 pixels differ, on rows %2; at %3, %4 the screen shows %5, a whole "
+                          "repaint %6")
+        .arg(count)
+        .arg(first_rows.join(u", "))
+        .arg(first.x())
+        .arg(first.y())
+        .arg(shown.pixel(first), 8, 16)
+        .arg(whole.pixel(first), 8, 16);
+}
+}
+
+// Run at one scale: after each step of a reading, the screen against a whole repaint.
+class RepaintAtScaleTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { start_fixture(); }
+    void cleanup() { end_fixture(); }
+
+    void partial_repaints_show_what_a_whole_repaint_shows()
+    {
+        ReadingWindow& window = open_reading_window();
+        const qreal scale = window.devicePixelRatio();
+        QCOMPARE(scale, qEnvironmentVariable(scale_variable).toDouble());
+        const auto check = [&](const char* step) {
+            QCoreApplication::processEvents();
+            const QImage shown = window.screen()
+                                     ->grabWindow(window.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            QImage whole(shown.size(), QImage::Format_RGB32);
+            whole.setDevicePixelRatio(scale);
+            whole.fill(unpainted);
+            window.render(&whole);
+            const QString found = differences(shown, whole);
+            if (!found.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step), found)));
+        };
+        check("first shown");
+        type_into(element<QComboBox>(window, "Combo1"), QStringLiteral("Gémeaux"));
+        type_into(element<QComboBox>(window, "Combo3"), QStringLiteral("2"));
+        check("typed");
+        click(element(window, "Command1"));
+        check("reading shown");
+        click(element(window, "Check3"));
+        check("rated");
+        click(element(window, "Command2"));
+        check("back to the entry");
+        // What a label alone repaints, far from any other change.
+        element<QLabel>(window, "Label4")->setText(QStringLiteral("3e décan"));
+        check("one caption");
+    }
+};
+
+// Runs the steps at each scale, in a process of its own.
+class SeamsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void no_seams_at_any_scale_data()
+    {
+        QTest::addColumn<QString>("scale");
+        for (const char* scale : { "1.25", "1.5", "1.75", "2" })
+            QTest::newRow(scale) << QString::fromLatin1(scale);
+    }
+    void no_seams_at_any_scale()
+    {
+        QFETCH(QString, scale);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(scale_variable), scale);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(run.waitForFinished(60'000));
+        const QByteArray output = run.readAll();
+        if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+            QFAIL(output.constData());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(scale_variable)) {
+        RepaintAtScaleTest at_scale;
+        return QTest::qExec(&at_scale, argc, argv);
+    }
+    SeamsTest seams;
+    return QTest::qExec(&seams, argc, argv);
+}
+
+#include "seams_test.moc"
