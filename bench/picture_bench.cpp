@@ -15,8 +15,8 @@ QString shipped(const char* name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
-// What the checks cost: the picture read whole, measured from its header and, for a BMP, its data
-// checked against its header, before it is decoded from memory...
+// What the checks cost: the picture read whole, measured from its header, then decoded from
+// memory onto a cleared canvas (and again onto a set one when some pixel is still clear)...
 void checked_read(benchmark::State& state, const char* name, QSize largest)
 {
     const QString path = shipped(name);

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/picture_file.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -27,35 +26,26 @@
 #include <unistd.h>
 
 namespace {
-// Holds back, for as long as it lives, what Qt's image decoders say on this thread; every other
-// message, and those of other threads, go on to the handler that was there before. Qt decodes a
-// truncated JPEG to its end in grey and says so only in a warning of its own, which does not name
-// the file; a broken header gets such a warning too, on top of the program's own.
-//
-// The message handler belongs to the whole process: it is installed while at least one picture is
-// being read on any thread, and the previous one is given back when the last read ends.
+// Holds back, for as long as it lives, what Qt's picture decoders say, and passes every other
+// message on to the handler that was there before. libjpeg's warnings (damaged data, a segment cut
+// short) reach the program only as such messages, which do not name the file: Qt's reader keeps no
+// note of them. Pictures are read one at a time, on one thread.
 class DecoderComplaints {
 public:
     DecoderComplaints()
-        : outer_(current_)
+        : previous_(qInstallMessageHandler(&collect))
     {
-        {
-            const std::lock_guard lock(mutex_);
-            if (readers_++ == 0)
-                previous_ = qInstallMessageHandler(&collect);
-        }
-        current_ = this;
+        listening_ = this;
     }
     ~DecoderComplaints()
     {
-        current_ = outer_;
-        const std::lock_guard lock(mutex_);
-        if (--readers_ == 0)
-            qInstallMessageHandler(previous_);
+        listening_ = nullptr;
+        qInstallMessageHandler(previous_);
     }
     DecoderComplaints(const DecoderComplaints&) = delete;
     DecoderComplaints& operator=(const DecoderComplaints&) = delete;
 
+    // Each line once, although the picture may be decoded more than once.
     const QStringList& messages() const { return messages_; }
 
 private:
@@ -70,20 +60,17 @@ private:
 
     static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (current_ && (type == QtWarningMsg || type == QtCriticalMsg)
-            && from_a_decoder(context)) {
-            current_->messages_ << message;
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && from_a_decoder(context)) {
+            if (!listening_->messages_.contains(message))
+                listening_->messages_ << message;
             return;
         }
-        if (const QtMessageHandler previous = previous_)
-            previous(type, context, message);
+        if (listening_->previous_)
+            listening_->previous_(type, context, message);
     }
 
-    static inline std::mutex mutex_;
-    static inline int readers_ = 0;
-    static inline std::atomic<QtMessageHandler> previous_ = nullptr;
-    static inline thread_local DecoderComplaints* current_ = nullptr;
-    DecoderComplaints* outer_;
+    static inline DecoderComplaints* listening_ = nullptr;
+    QtMessageHandler previous_;
     QStringList messages_;
 };
 
@@ -176,198 +163,241 @@ QString too_large(QSize size, QSize largest)
         .arg(largest.height());
 }
 
-// Why a BMP file cannot be shown, if its header says so: larger than `largest`, or data that ends
-// before what its header promises (Qt's decoder would leave the pixels it did not find as whatever
-// memory held, and call the picture read). Qt refuses pictures beyond its own limits before it
-// says their size, so the size is read here. A header Qt cannot read at all is left for Qt to
-// refuse.
-std::optional<QString> bmp_refusal(QByteArrayView file, QSize largest)
+// A picture file's bytes as a decoder reads them, with a note of whether it asked for more than
+// there is. A decoder that runs out of data does not say so: Qt's BMP decoder stops and calls the
+// picture read, and its JPEG decoder hands libjpeg an end-of-picture marker of its own, after
+// which a progressive picture whose later scans are missing is shown blurred without a word.
+class PictureData : public QIODevice {
+public:
+    explicit PictureData(QByteArrayView bytes)
+        : bytes_(bytes)
+    {
+        // Unbuffered, so that every read is the decoder's own and none reads ahead.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+
+    // Forgets the reads made so far, such as those that recognised the format.
+    void forget_reads() { ran_dry_ = cut_short_ = false; }
+    // Whether a read found no byte left.
+    bool ran_dry() const { return ran_dry_; }
+    // Whether a read got fewer bytes than it asked for.
+    bool cut_short() const { return cut_short_; }
+
+protected:
+    qint64 readData(char* data, qint64 wanted) override
+    {
+        const qint64 count = std::clamp<qint64>(bytes_.size() - pos(), 0, wanted);
+        cut_short_ = cut_short_ || count < wanted;
+        ran_dry_ = ran_dry_ || (count == 0 && wanted > 0);
+        if (count > 0)
+            std::memcpy(data, bytes_.data() + pos(), std::size_t(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArrayView bytes_;
+    bool ran_dry_ = false;
+    bool cut_short_ = false;
+};
+
+// A picture of `size` and `format` whose every byte is `fill`, for a decoder to write into.
+QImage canvas(QSize size, QImage::Format format, uchar fill)
 {
-    const auto byte = [&](qint64 at) { return uchar(file[at]); };
-    const auto u16 = [&](qint64 at) { return qFromLittleEndian<quint16>(file.data() + at); };
-    const auto u32 = [&](qint64 at) { return qFromLittleEndian<quint32>(file.data() + at); };
-    const auto i32 = [&](qint64 at) { return qFromLittleEndian<qint32>(file.data() + at); };
-    const qint64 size = file.size();
-    const QString truncated_header = QStringLiteral("truncated (the file ends inside its header)");
-
-    constexpr qint64 file_header = 14;
-    if (size < file_header + 4)
-        return truncated_header;
-    const qint64 pixels_at = u32(10);
-    const qint64 info_size = u32(14);
-    const bool core = info_size == 12; // the oldest header, with 16-bit sizes and 3-byte colours
-    if (!core && info_size < 40)
-        return std::nullopt;
-    qint64 header_end = file_header + info_size;
-    if (size < header_end)
-        return truncated_header;
-
-    const qint64 width = core ? u16(18) : i32(18);
-    const qint64 height = core ? u16(20) : i32(22);
-    const int depth = core ? u16(24) : u16(28);
-    const quint32 compression = core ? 0 : u32(30);
-    const quint32 colours_used = core ? 0 : u32(46);
-    if (info_size == 40 && compression == 3)
-        header_end += 12; // the colour masks follow the header
-    const qint64 colour_count = depth <= 8 ? (colours_used ? colours_used : 1 << depth) : 0;
-    const qint64 palette_end = header_end + colour_count * (core ? 3 : 4);
-    if (size < palette_end)
-        return truncated_header;
-    if (width <= 0 || height == 0 || depth == 0 || colour_count > 256)
-        return std::nullopt;
-    if (width > largest.width() || std::abs(height) > largest.height())
-        return too_large(QSize(int(std::min<qint64>(width, INT_MAX)),
-                             int(std::min<qint64>(std::abs(height), INT_MAX))),
-            largest);
-    if (pixels_at > size)
-        return QStringLiteral("truncated (its pixel data would start past the end of the file)");
-    // Qt reads the pixels from their offset, or right after the colours when the offset points
-    // into them.
-    const qint64 start = std::max(pixels_at, palette_end);
-    const qint64 rows = std::abs(height);
-
-    if (compression == 0 || compression == 3) {
-        const qint64 row_bytes = (width * depth + 31) / 32 * 4;
-        if (size - start < row_bytes * rows)
-            return QStringLiteral("truncated (its pixel data ends %1 bytes before its last row)")
-                .arg(row_bytes * rows - (size - start));
-        return std::nullopt;
-    }
-    const bool rle8 = compression == 1 && depth == 8;
-    const bool rle4 = compression == 2 && depth == 4;
-    if (!rle8 && !rle4)
-        return std::nullopt;
-
-    // Walks the run-length data as Qt's decoder does, counting the pixels each row gets. Qt
-    // writes the rows from the end of its buffer and keeps each run within the end of the first
-    // row it fills; the walk keeps the same bounds so that it reads the same bytes.
-    const QString truncated_runs
-        = QStringLiteral("truncated (its run-length data ends before its last row)");
-    const QString unset_pixels
-        = QStringLiteral("truncated (its run-length data leaves pixels without a colour)");
-    const qint64 line = (width + 3) / 4 * 4;
-    const qint64 run_end = (rows - 1) * line + width;
-    qint64 at = start;
-    qint64 x = 0;
-    qint64 y = 0;
-    qint64 written = (rows - 1) * line; // where the next pixel goes in Qt's buffer
-    const auto complete = [&] { return y >= rows || (y == rows - 1 && x >= width); };
-    const auto clamp = [&](qint64 count) { return std::min(count, run_end - written); };
-    while (y < rows) {
-        if (at == size)
-            return complete() ? std::nullopt : std::optional(truncated_runs);
-        if (at + 1 == size)
-            return truncated_runs; // Qt would repeat a colour it could not read
-        const qint64 count = byte(at);
-        const qint64 code = byte(at + 1);
-        at += 2;
-        if (count > 0) { // a run of one colour (RLE8) or of two alternating ones (RLE4)
-            const qint64 pixels = clamp(count);
-            x += pixels;
-            written += pixels;
-            continue;
-        }
-        switch (code) {
-        case 0: // end of a row
-            if (x < width)
-                return unset_pixels;
-            x = 0;
-            ++y;
-            written = (rows - 1 - y) * line;
-            break;
-        case 1: // end of the picture
-            return complete() ? std::nullopt : std::optional(unset_pixels);
-        case 2: // a jump over pixels, which keep no colour
-            return unset_pixels;
-        default: { // pixels given one by one, padded to an even number of bytes
-            const qint64 pixels = clamp(code);
-            const qint64 bytes = rle8 ? pixels : (pixels + 1) / 2;
-            const qint64 padded = bytes + (bytes & 1);
-            if (size - at < padded)
-                return truncated_runs;
-            at += padded;
-            x += pixels;
-            written += pixels;
-        }
-        }
-    }
-    return std::nullopt;
+    QImage made(size, format);
+    if (!made.isNull())
+        std::memset(made.bits(), fill, std::size_t(made.sizeInBytes()));
+    return made;
 }
 
-// Qt's own reason is translated with the rest of the program; the log stays in English.
+// One decoding of a picture file onto a canvas.
+struct Decoding {
+    QImage picture; // null when the decoder gave up
+    bool ran_dry = false;
+    bool cut_short = false;
+    // Whether the decoder wrote into the canvas it was handed, rather than into a picture of its
+    // own whose pixels it did not write would hold whatever memory held.
+    bool into_canvas = false;
+};
+
+Decoding decode(QByteArrayView file, const QByteArray& format, QImage canvas)
+{
+    PictureData data(file);
+    QImageReader reader(&data, format);
+    reader.setAutoDetectImageFormat(false);
+    const uchar* const handed = canvas.constBits();
+    const bool read = reader.read(&canvas);
+    return { read ? canvas : QImage(), data.ran_dry(), data.cut_short(),
+        read && canvas.constBits() == handed };
+}
+
+// Whether some pixel of `picture` has all its bits clear, as a canvas cleared to zero holds.
+bool has_cleared_pixel(const QImage& picture)
+{
+    const int depth = picture.depth();
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* line = picture.constScanLine(y);
+        if (depth == 32) {
+            const auto* pixels = reinterpret_cast<const quint32*>(line);
+            if (std::find(pixels, pixels + picture.width(), 0u) != pixels + picture.width())
+                return true;
+        } else if (depth < 8) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelIndex(x, y) == 0)
+                    return true;
+            }
+        } else {
+            const int bytes = depth / 8;
+            for (int x = 0; x < picture.width(); ++x) {
+                const uchar* pixel = line + x * bytes;
+                if (std::all_of(pixel, pixel + bytes, [](uchar byte) { return byte == 0; }))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// How many rows differ between `cleared` and `set`, the same data decoded onto a canvas of clear
+// bits and onto one of set bits: rows where the decoder left pixels as it found them.
+int rows_left_as_found(const QImage& cleared, const QImage& set)
+{
+    int rows = 0;
+    const qsizetype row_bytes = qsizetype(cleared.width()) * cleared.depth() / 8;
+    for (int y = 0; y < cleared.height(); ++y) {
+        bool same = true;
+        if (cleared.depth() < 8) {
+            for (int x = 0; x < cleared.width() && same; ++x)
+                same = cleared.pixelIndex(x, y) == set.pixelIndex(x, y);
+        } else {
+            same = std::memcmp(cleared.constScanLine(y), set.constScanLine(y), row_bytes) == 0;
+        }
+        rows += same ? 0 : 1;
+    }
+    return rows;
+}
+
+// The size that a BMP file's header claims, for when Qt's decoder will not say it: it refuses a
+// header beyond its own limit of pixels as if it were invalid, where the truth is that the picture
+// is too large.
+std::optional<QSize> claimed_bmp_size(QByteArrayView file)
+{
+    constexpr qint64 sizes_end = 26; // the width and the height end there in every kind of header
+    if (file.size() < sizes_end || !file.startsWith("BM"))
+        return std::nullopt;
+    const auto at = [&](qint64 offset) { return file.data() + offset; };
+    const qint64 clamp = std::numeric_limits<int>::max();
+    if (qFromLittleEndian<quint32>(at(14)) == 12) // the oldest kind, with 16-bit sizes
+        return QSize(qFromLittleEndian<quint16>(at(18)), qFromLittleEndian<quint16>(at(20)));
+    return QSize(int(std::min<qint64>(qFromLittleEndian<qint32>(at(18)), clamp)),
+        int(std::min<qint64>(std::abs(qint64(qFromLittleEndian<qint32>(at(22)))), clamp)));
+}
+
+// What Qt's reader says went wrong, in English: its own sentence is translated with the rest of
+// the program.
 QString decoder_reason(const QImageReader& reader)
 {
-    const QString qt_reason = reader.errorString();
     switch (reader.error()) {
     case QImageReader::FileNotFoundError:
         return QStringLiteral("file not found");
     case QImageReader::DeviceError:
-        return QStringLiteral("read error (%1)").arg(qt_reason);
+        return QStringLiteral("read error");
     case QImageReader::UnsupportedFormatError:
-        return QStringLiteral("not a picture in a supported format (%1)").arg(qt_reason);
+        return QStringLiteral("not a picture in a supported format");
     case QImageReader::InvalidDataError:
     case QImageReader::UnknownError:
         break;
     }
-    return QStringLiteral("not a picture: invalid picture data (%1)").arg(qt_reason);
+    return QStringLiteral("not a picture: invalid picture data");
 }
 
-// The reason a picture cannot be decoded from `content`, or the picture itself, by the decoder
-// that `suffix` names; without a suffix, by the one that recognises the content.
-std::variant<QImage, Refusal> decoded(QByteArray content, const QString& suffix, QSize largest)
+// The picture that the decoder named `format` (or, when it is empty, the one that recognises the
+// content) gives from `content`, or why it cannot be shown. Its size is checked from its header
+// before any pixel is decoded. It is then decoded onto a canvas of clear bits and, if some pixel
+// still has its bits clear, again onto one of set bits: a pixel that differs between the two is
+// one the decoder never wrote. This holds whatever the layout or the kind of header, without
+// walking the file a second time beside the decoder.
+std::variant<QImage, Refusal> decoded(
+    QByteArrayView content, const QByteArray& format, QSize largest)
 {
-    const DecoderComplaints listening;
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, suffix.toLower().toLatin1());
-    // Given a suffix, Qt would otherwise load image plug-ins one by one to ask each whether it
-    // knows the suffix: every one of them for a BMP, which Qt decodes itself.
-    reader.setAutoDetectImageFormat(suffix.isEmpty());
-    // Qt's decoders say when the data ran out (libjpeg: "Premature end of JPEG file"), but not in
-    // their error codes.
-    const auto cut_off = [&] {
-        return listening.messages().join(u' ').contains(u"premature end", Qt::CaseInsensitive);
-    };
+    const DecoderComplaints complaints;
     const auto refused = [&](QString reason) {
-        if (!listening.messages().isEmpty())
-            reason += QStringLiteral(" [%1]").arg(listening.messages().join(QStringLiteral("; ")));
+        if (!complaints.messages().isEmpty())
+            reason += QStringLiteral(" [%1]").arg(complaints.messages().join(QStringLiteral("; ")));
         return Refusal { reason };
     };
-    const auto undecodable = [&] {
-        if (cut_off())
-            return refused(QStringLiteral("truncated"));
-        // Qt's JPEG decoder does not always say that the data ran out; a JPEG ends with its
-        // end-of-picture marker.
-        if (content.startsWith("\xff\xd8") && !content.contains("\xff\xd9"))
-            return refused(
-                QStringLiteral("truncated (the file ends before its end-of-picture marker)"));
-        return refused(decoder_reason(reader));
-    };
 
-    if (!reader.canRead())
-        return undecodable();
-    if (reader.format() == "bmp") {
-        if (const std::optional<QString> refusal = bmp_refusal(content, largest))
-            return refused(*refusal);
-    }
-    const QSize size = reader.size();
+    PictureData header_data(content);
+    QImageReader header(&header_data, format);
+    // Given a suffix, Qt would otherwise load image plug-ins one by one to ask each whether it
+    // knows the suffix: every one of them for a BMP, which Qt decodes itself.
+    header.setAutoDetectImageFormat(format.isEmpty());
+    // Why the header cannot be read, once the format is `recognised` or before.
+    const auto unreadable = [&](bool recognised) {
+        const std::optional<QSize> claimed = claimed_bmp_size(content);
+        if (claimed && (claimed->width() > largest.width() || claimed->height() > largest.height()))
+            return refused(too_large(*claimed, largest));
+        return refused(recognised && header_data.ran_dry()
+                ? QStringLiteral("truncated (the file ends inside its header)")
+                : decoder_reason(header));
+    };
+    if (!header.canRead())
+        return unreadable(false);
+    header_data.forget_reads();
+    QSize size = header.size();
+    // Qt's BMP decoder gives the height of a picture stored top row first as its header does:
+    // negative.
+    size.setHeight(std::abs(size.height()));
     if (!size.isValid())
-        return undecodable();
+        return unreadable(true);
     if (size.width() > largest.width() || size.height() > largest.height())
         return refused(too_large(size, largest));
 
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return undecodable();
-    // Qt decodes a cut-off picture to its end in grey: half a picture is not the picture.
-    if (!listening.messages().isEmpty())
-        return refused(
-            cut_off() ? QStringLiteral("truncated") : QStringLiteral("damaged picture data"));
-    if (picture.size() != size)
+    const QByteArray decoder = header.format();
+    Decoding cleared = decode(content, decoder, canvas(size, header.imageFormat(), 0x00));
+    // The header may not tell the picture's layout in memory (a 32-bit BMP's colour masks may
+    // give it an alpha channel): the first decoding tells it.
+    if (!cleared.picture.isNull() && !cleared.into_canvas)
+        cleared = decode(content, decoder, canvas(size, cleared.picture.format(), 0x00));
+    if (cleared.ran_dry)
+        return refused(QStringLiteral("truncated (the decoder needed more than the file holds)"));
+    if (cleared.picture.isNull())
+        return refused(QStringLiteral("not a picture: invalid picture data"));
+    // libjpeg decodes damaged data to its end in grey and only says so.
+    if (!complaints.messages().isEmpty())
+        return refused(QStringLiteral("damaged picture data"));
+    if (cleared.picture.size() != size)
         return refused(QStringLiteral("damaged picture data (its header said %1x%2 pixels)")
                            .arg(size.width())
                            .arg(size.height()));
-    return picture;
+    const QString unsteady
+        = QStringLiteral("damaged picture data (its layout changes from one reading to the next)");
+    if (!cleared.into_canvas)
+        return refused(unsteady);
+    int unwritten = 0;
+    if (has_cleared_pixel(cleared.picture)) {
+        const Decoding set = decode(content, decoder, canvas(size, cleared.picture.format(), 0xff));
+        if (!set.into_canvas)
+            return refused(unsteady);
+        unwritten = rows_left_as_found(cleared.picture, set.picture);
+    }
+    // Pixels that the decoder passed over on the data's own word, as run-length data may skip
+    // pixels or end before its last row, keep their clear bits: the palette's first colour, as
+    // on a cleared bitmap. Only pixels it left because the data ran out make the picture
+    // incomplete.
+    if (unwritten > 0 && cleared.cut_short)
+        return refused(QStringLiteral("truncated (its data gives only %1 of its %2 rows)")
+                           .arg(size.height() - unwritten)
+                           .arg(size.height()));
+    // Qt's BMP decoder reads exactly what each part needs, where libjpeg reads ahead: a read of
+    // it that comes up short is a file cut short, even where Qt clears the rows first (4 bits a
+    // pixel) so that no pixel is left as found.
+    if (cleared.cut_short && (decoder == "bmp" || decoder == "dib"))
+        return refused(QStringLiteral("truncated (its pixel data ends before its last row)"));
+    return cleared.picture;
 }
 }
 
@@ -382,7 +412,7 @@ QImage read_picture(const QString& path, const char* what, QSize largest)
         ? file_content(path, byte_limit)
         : Refusal { QStringLiteral("not an absolute path") };
     if (auto* bytes = std::get_if<QByteArray>(&content))
-        result = decoded(std::move(*bytes), QFileInfo(path).suffix(), largest);
+        result = decoded(*bytes, QFileInfo(path).suffix().toLower().toLatin1(), largest);
     else
         result = std::get<Refusal>(content);
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/picture_file.h"
+#include "startup/french_language.h"
 #include "support/picture_bytes.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,12 +15,12 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace picture_bytes;
 
 namespace {
 // The size limit every case is read with.
@@ -31,17 +32,20 @@ QImage pattern(QSize size)
     QImage picture(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 6, y * 8, (x * 7 + y * 13) % 256));
+            picture.setPixel(x, y, pattern_colour(x, y));
     }
     return picture;
 }
 
-QByteArray encoded(const QImage& picture, const char* format)
+QByteArray encoded(const QImage& picture, const char* format, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format, 95))
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(picture))
         qFatal("Cannot encode a %s picture", format);
     return bytes;
 }
@@ -52,45 +56,15 @@ QByteArray jpeg(QSize size) { return encoded(pattern(size), "JPEG"); }
 // `file` with the little-endian 32-bit value at `at` replaced.
 QByteArray with_u32(QByteArray file, int at, quint32 value)
 {
-    for (int byte = 0; byte < 4; ++byte)
-        file[at + byte] = char(value >> (8 * byte));
+    file.replace(at, 4, u32(value));
     return file;
 }
 
-QByteArray bytes(std::initializer_list<int> values)
+// A 24-bit BMP of the pattern, bottom row first, with the given info header.
+QByteArray bmp_24(int width, int height, const QByteArray& header)
 {
-    QByteArray made;
-    for (const int value : values)
-        made += char(value);
-    return made;
+    return bmp_file(header, rows_24(width, height));
 }
-
-// An 8-bit run-length BMP of `width` x `height` with a grey palette and the given run data.
-QByteArray rle8_bmp(int width, int height, const QByteArray& runs)
-{
-    constexpr quint32 pixels_at = 14 + 40 + 256 * 4;
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(pixels_at + runs.size()) << quint32(0) << pixels_at;
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << quint32(1)
-        << quint32(runs.size()) << qint32(2835) << qint32(2835) << quint32(256) << quint32(0);
-    for (int grey = 0; grey < 256; ++grey)
-        out << quint8(grey) << quint8(grey) << quint8(grey) << quint8(0);
-    out.writeRawData(runs.constData(), int(runs.size()));
-    return file;
-}
-
-// Run data for `rows` rows of `width` pixels, row y all of colour 10 + y, each ended.
-QByteArray full_rows(int width, int rows)
-{
-    QByteArray runs;
-    for (int y = 0; y < rows; ++y)
-        runs += bytes({ width, 10 + y, 0, 0 });
-    return runs;
-}
-const QByteArray end_of_picture = bytes({ 0, 1 });
 
 // How a case's file is made in its folder.
 using Maker = std::function<bool(const QString& path)>;
@@ -102,6 +76,14 @@ Maker content(const QByteArray& data)
         return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
     };
 }
+
+QString written(const QTemporaryDir& folder, const QString& name, const QByteArray& data)
+{
+    const QString path = folder.filePath(name);
+    return content(data)(path) ? path : QString();
+}
+
+QImage comparable(const QImage& picture) { return picture.convertToFormat(QImage::Format_ARGB32); }
 }
 
 class PictureFileTest : public QObject {
@@ -114,8 +96,7 @@ private slots:
     void loads_no_plugin_for_a_named_bmp()
     {
         const QTemporaryDir folder;
-        const QString path = folder.filePath("runs.bmp");
-        QVERIFY(content(rle8_bmp(40, 30, full_rows(40, 30)))(path));
+        const QString path = written(folder, "runs.bmp", rle_bmp(8, 40, 30, full_rows(8, 40, 30)));
         QVERIFY(!read_picture(path, "test picture", largest).isNull());
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -162,47 +143,116 @@ private slots:
         row("BMP truncated inside its header", content(fitting_bmp.left(30)),
             "truncated \\(the file ends inside its header\\)");
         row("BMP truncated inside its pixels", content(fitting_bmp.chopped(100)),
-            "truncated \\(its pixel data ends 100 bytes before its last row\\)");
-        row("BMP one byte short", content(fitting_bmp.chopped(1)), "truncated");
+            "truncated \\(its data gives only 29 of its 30 rows\\)");
+        row("BMP one byte short", content(fitting_bmp.chopped(1)),
+            "truncated \\(its data gives only 29 of its 30 rows\\)");
         row("BMP pixel data past its end",
-            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))),
-            "truncated \\(its pixel data would start past the end of the file\\)");
+            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))), "truncated");
         // 5700 x 5700 from a header of 54 bytes: refused before Qt allocates 124 MB.
         row("BMP header of 5700 x 5700",
             content(with_u32(with_u32(fitting_bmp.left(54), 18, 5700), 22, 5700)),
             "too large \\(5700x5700 pixels, at most 40x30 here\\)");
+        // Beyond Qt's own limit, which Qt calls invalid data.
+        row("BMP header of 20000 x 20000",
+            content(with_u32(with_u32(fitting_bmp.left(54), 18, 20000), 22, 20000)),
+            "too large \\(20000x20000 pixels, at most 40x30 here\\)");
+        row("oldest BMP header of 40000 x 3", content(bmp_24(3, 3, core_header(40000, 3, 24))),
+            "too large \\(40000x3 pixels");
         row("BMP at the limit", content(fitting_bmp), "");
         row("BMP one column too wide", content(bmp({ 41, 30 })), "too large \\(41x30 pixels");
         row("BMP one row too high", content(bmp({ 40, 31 })), "too large \\(40x31 pixels");
+        row("top-down BMP at the limit",
+            content(bmp_file(info_header(40, -30, 24), rows_24_top_down(40, 30))), "");
+        row("top-down BMP one row too high",
+            content(bmp_file(info_header(40, -31, 24), rows_24_top_down(40, 31))),
+            "too large \\(40x31 pixels");
+        // Each row of a 24-bit picture 1, 3 or 5 pixels wide ends in padding; one byte less and
+        // the top row is incomplete.
+        for (const int width : { 1, 3, 5 }) {
+            const QByteArray file = bmp_24(width, 4, info_header(width, 4, 24));
+            QTest::newRow(qPrintable(QStringLiteral("%1 pixels wide").arg(width)))
+                << content(file) << QString() << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 pixels wide, one byte short").arg(width)))
+                << content(file.chopped(1))
+                << QStringLiteral("truncated \\(its data gives only 3 of its 4 rows\\)") << false;
+        }
+        // Info headers of a length Qt does not know, read by Qt as the oldest 12-byte kind.
+        for (const int length : { 0, 16, 39 }) {
+            const QByteArray file = bmp_24(4, 3, core_header(4, 3, 24, length));
+            QTest::newRow(qPrintable(QStringLiteral("BMP with a %1-byte header").arg(length)))
+                << content(file) << QString() << false;
+            QTest::newRow(
+                qPrintable(QStringLiteral("BMP with a %1-byte header, a row short").arg(length)))
+                << content(file.chopped(12)) << QStringLiteral("truncated") << false;
+            QTest::newRow(
+                qPrintable(QStringLiteral("BMP with a %1-byte header, a byte short").arg(length)))
+                << content(file.chopped(1))
+                << QStringLiteral("truncated \\(its data gives only 2 of its 3 rows\\)") << false;
+        }
+        // The colour masks after a 64-byte OS/2 header: the pixels start after them.
+        const QByteArray masks = u32(0xff0000) + u32(0xff00) + u32(0xff);
+        QByteArray os2_pixels;
+        for (int y = 3; y >= 0; --y) {
+            for (int x = 0; x < 4; ++x)
+                os2_pixels += u32(pattern_colour(x, y) & 0xffffff);
+        }
+        const QByteArray os2_bitfields
+            = bmp_file(info_header(4, 4, 32, 3, 0, 64) + masks, os2_pixels);
+        // A pixel offset that counts the header alone, as many writers give it: the pixels still
+        // follow the masks.
+        const QByteArray os2_offset_before_masks
+            = bmp_file(info_header(4, 4, 32, 3, 0, 64) + masks, os2_pixels, 14 + 64);
+        row("OS/2 BMP with colour masks, offset before them", content(os2_offset_before_masks), "");
+        row("OS/2 BMP with colour masks, offset before them, 12 bytes short",
+            content(os2_offset_before_masks.chopped(12)),
+            "truncated \\(its data gives only 3 of its 4 rows\\)");
+        row("OS/2 BMP with colour masks", content(os2_bitfields), "");
+        row("OS/2 BMP with colour masks, 12 bytes short", content(os2_bitfields.chopped(12)),
+            "truncated \\(its data gives only 3 of its 4 rows\\)");
+
+        // Qt clears a 4-bit picture before it decodes it: the rows that the data does not reach
+        // are not left as they were found, and still not in the file.
+        QImage sixteen = pattern(largest).convertToFormat(QImage::Format_Indexed8);
+        sixteen.setColorCount(16);
+        const QByteArray four_bits = encoded(sixteen, "BMP");
+        row("4-bit BMP", content(four_bits), "");
+        row("4-bit BMP one byte short", content(four_bits.chopped(1)),
+            "truncated \\(its pixel data ends before its last row\\)");
 
         row("JPEG at the limit", content(jpeg(largest)), "");
+        row("JPEG one column too wide", content(jpeg({ 41, 30 })), "too large \\(41x30 pixels");
         row("JPEG one row too high", content(jpeg({ 40, 31 })), "too large \\(40x31 pixels");
         row("JPEG header of 5700 x 5700", content(with_frame_size(jpeg(largest), 5700, 5700)),
             "too large \\(5700x5700 pixels, at most 40x30 here\\)");
         // Qt's decoder fills the missing rows with grey and would call it a picture.
         const QByteArray whole_jpeg = jpeg(largest);
         row("JPEG truncated inside its data", content(whole_jpeg.left(whole_jpeg.size() * 2 / 3)),
-            "truncated \\[.*premature end");
+            "truncated \\(the decoder needed more than the file holds\\) \\[.*premature end");
         row("JPEG truncated inside its header", content(whole_jpeg.left(100)),
-            "truncated \\(the file ends before its end-of-picture marker\\)");
+            "truncated \\(the file ends inside its header\\)");
+        // A progressive JPEG without its later scans is a whole picture to libjpeg, coarse and
+        // blurred, and libjpeg says nothing.
+        const QByteArray progressive = encoded(pattern(largest), "JPEG", true);
+        row("progressive JPEG", content(progressive), "");
+        row("progressive JPEG cut after its first scan", content(first_scan_only(progressive)),
+            "truncated \\(the decoder needed more than the file holds\\)$");
 
-        row("run-length BMP, every row", content(rle8_bmp(40, 30, full_rows(40, 30))), "");
+        row("run-length BMP, every row", content(rle_bmp(8, 40, 30, full_rows(8, 40, 30))), "");
         row("run-length BMP, ended after its last row",
-            content(rle8_bmp(40, 30, full_rows(40, 30) + end_of_picture)), "");
-        row("run-length BMP cut short", content(rle8_bmp(40, 30, full_rows(40, 30).chopped(9))),
-            "truncated \\(its run-length data ends before its last row\\)");
-        row("run-length BMP ended early",
-            content(rle8_bmp(40, 30, full_rows(40, 12) + end_of_picture)),
-            "truncated \\(its run-length data leaves pixels without a colour\\)");
-        row("run-length BMP with a short row",
-            content(
-                rle8_bmp(40, 30, full_rows(40, 3) + bytes({ 20, 1, 0, 0 }) + full_rows(40, 26))),
-            "truncated \\(its run-length data leaves pixels without a colour\\)");
-        row("run-length BMP jumping over pixels",
-            content(rle8_bmp(40, 30, full_rows(40, 3) + bytes({ 0, 2, 5, 5 }))),
-            "truncated \\(its run-length data leaves pixels without a colour\\)");
+            content(rle_bmp(8, 40, 30, full_rows(8, 40, 30) + end_of_bitmap)), "");
+        row("run-length BMP cut short",
+            content(rle_bmp(8, 40, 30, full_rows(8, 40, 30).chopped(9))),
+            "truncated \\(the decoder needed more than the file holds\\)");
+        row("run-length BMP cut inside a run",
+            content(rle_bmp(8, 40, 30, full_rows(8, 40, 12) + bytes({ 40 }))),
+            "truncated \\(the decoder needed more than the file holds\\)");
+        row("run-length BMP cut after a jump",
+            content(rle_bmp(8, 40, 30, full_rows(8, 40, 3) + bytes({ 0, 2, 5, 5 }))),
+            "truncated \\(the decoder needed more than the file holds\\)");
+        row("4-bit run-length BMP cut short", content(rle_bmp(4, 40, 30, full_rows(4, 40, 20))),
+            "truncated \\(the decoder needed more than the file holds\\)");
         row("run-length BMP header of 5700 x 5700",
-            content(rle8_bmp(5700, 5700, full_rows(200, 3) + end_of_picture)),
+            content(rle_bmp(8, 5700, 5700, full_rows(8, 200, 3) + end_of_bitmap)),
             "too large \\(5700x5700 pixels");
     }
 
@@ -247,75 +297,206 @@ private slots:
         QVERIFY(!picture.isNull());
         QImage expected(path);
         QCOMPARE(picture.size(), expected.size());
-        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-            expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(comparable(picture), comparable(expected));
     }
 
-    // The pixels of a run-length picture are those its runs give, row by row from the bottom.
-    void run_length_pixels_come_from_the_file()
+    // Every layout Qt reads is shown with its own pixels, whichever way its rows are stored and
+    // whatever its header.
+    void shows_each_layout_data()
     {
-        const QTemporaryDir folder;
-        const QString path = folder.filePath("runs.bmp");
-        QVERIFY(content(rle8_bmp(40, 30, full_rows(40, 30)))(path));
-        const QImage picture = read_picture(path, "test picture", largest);
-        QCOMPARE(picture.size(), largest);
-        for (int y = 0; y < 30; ++y) {
-            for (int x : { 0, 17, 39 })
-                QCOMPARE(qGray(picture.pixel(x, y)), 10 + (29 - y));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QImage>("expected");
+
+        const QImage picture = pattern({ 7, 5 });
+        const auto from_qt = [&](const char* name, const QImage& source) {
+            QTest::newRow(name) << encoded(source, "BMP") << source;
+        };
+        from_qt("1 bit", picture.convertToFormat(QImage::Format_Mono));
+        // Qt writes a picture of at most 16 colours with 4 bits a pixel.
+        QImage sixteen(7, 5, QImage::Format_Indexed8);
+        for (int entry = 0; entry < 16; ++entry)
+            sixteen.setColor(entry, qRgb(entry * 16, 255 - entry * 8, entry * 5));
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 7; ++x)
+                sixteen.setPixel(x, y, (x + 3 * y) % 16);
+        }
+        from_qt("4 bits", sixteen);
+        from_qt("8 bits", picture.convertToFormat(QImage::Format_Indexed8));
+        from_qt("24 bits", picture);
+        QTest::newRow("top row first")
+            << bmp_file(info_header(7, -5, 24), rows_24_top_down(7, 5)) << picture;
+        QTest::newRow("12-byte header") << bmp_24(7, 5, core_header(7, 5, 24)) << picture;
+        QTest::newRow("64-byte OS/2 header")
+            << bmp_24(7, 5, info_header(7, 5, 24, 0, 0, 64)) << picture;
+
+        // 16 bits, five of red, six of green, five of blue, as the masks say.
+        QByteArray rows_565;
+        QImage expected_565(7, 5, QImage::Format_RGB32);
+        for (int y = 4; y >= 0; --y) {
+            QByteArray row;
+            for (int x = 0; x < 7; ++x) {
+                const int red = x * 4, green = y * 12, blue = (x + y) * 3;
+                row += u16(quint32(red << 11 | green << 5 | blue));
+                expected_565.setPixel(x, y, qRgb(red * 8, green * 4, blue * 8));
+            }
+            row.resize((row.size() + 3) / 4 * 4, '\0');
+            rows_565 += row;
+        }
+        QTest::newRow("16 bits with colour masks") << bmp_file(
+            info_header(7, 5, 16, 3) + u32(0xf800) + u32(0x07e0) + u32(0x001f), rows_565)
+                                                   << expected_565;
+
+        // 32 bits with an alpha mask in a version 4 header: Qt gives it an alpha channel.
+        QByteArray rows_argb;
+        QImage expected_argb(7, 5, QImage::Format_ARGB32);
+        for (int y = 4; y >= 0; --y) {
+            for (int x = 0; x < 7; ++x) {
+                const QRgb colour = qRgba(qRed(pattern_colour(x, y)), qGreen(pattern_colour(x, y)),
+                    qBlue(pattern_colour(x, y)), 255 - 30 * x);
+                rows_argb += u32(colour);
+                expected_argb.setPixel(x, y, colour);
+            }
+        }
+        QByteArray v4 = info_header(7, 5, 32, 3, 0, 108);
+        v4.replace(40, 16, u32(0xff0000) + u32(0xff00) + u32(0xff) + u32(0xff000000u));
+        QTest::newRow("32 bits with an alpha mask") << bmp_file(v4, rows_argb) << expected_argb;
+
+        QImage runs(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 7; ++x)
+                runs.setPixel(x, y, palette_colour(1 + (4 - y)));
+        }
+        QTest::newRow("RLE8") << rle_bmp(8, 7, 5, full_rows(8, 7, 5) + end_of_bitmap) << runs;
+        QTest::newRow("RLE4") << rle_bmp(4, 7, 5, full_rows(4, 7, 5) + end_of_bitmap) << runs;
+
+        // Qt's own decoder is the reference for what JPEG's lossy coding leaves.
+        for (const bool progressive : { false, true }) {
+            for (const QImage& source :
+                { picture, picture.convertToFormat(QImage::Format_Grayscale8) }) {
+                const QByteArray file = encoded(source, "JPEG", progressive);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 JPEG")
+                                             .arg(progressive ? "progressive" : "baseline",
+                                                 source.isGrayscale() ? "grey" : "colour")))
+                    << file << QImage::fromData(file);
+            }
         }
     }
 
-    // Pictures read on several threads at once keep Qt's decoder lines each to their own
-    // warning, and lines from elsewhere reach the handler that was there before.
-    void reads_on_several_threads()
+    void shows_each_layout()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QImage, expected);
+        const QTemporaryDir folder;
+        const QString path = written(
+            folder, QStringLiteral("picture.%1").arg(file.startsWith("BM") ? "bmp" : "jpg"), file);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const QImage picture = read_picture(path, "test picture", largest);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(comparable(picture), comparable(expected));
+    }
+
+    // Run-length data may end its picture, or a row, before the last pixel, or jump over pixels:
+    // such pixels are not in the file, and take the palette's first colour, as on a cleared bitmap.
+    void run_length_data_that_ends_early_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QByteArray>("runs");
+        QTest::addColumn<QString>("rows"); // from the top: 'w' written, 's' skipped, 'h' half
+
+        for (const int depth : { 8, 4 }) {
+            const auto row = [depth](const char* name, const QByteArray& runs, const char* rows) {
+                QTest::newRow(qPrintable(QStringLiteral("RLE%1, %2").arg(depth).arg(name)))
+                    << depth << runs << QString::fromLatin1(rows);
+            };
+            const int half = depth == 8 ? 3 : 0x33;
+            row("ended before its last two rows", full_rows(depth, 6, 4) + end_of_bitmap, "sswwww");
+            row("a row ended halfway",
+                full_rows(depth, 6, 2) + bytes({ 3, half, 0, 0 }) + full_rows(depth, 6, 2)
+                    + end_of_bitmap,
+                "swwhww");
+            row("a jump over two rows",
+                full_rows(depth, 6, 1) + bytes({ 0, 2, 0, 2 }) + full_rows(depth, 6, 2)
+                    + end_of_bitmap,
+                "swwssw");
+        }
+    }
+
+    void run_length_data_that_ends_early()
+    {
+        QFETCH(int, depth);
+        QFETCH(QByteArray, runs);
+        QFETCH(QString, rows);
+        const QTemporaryDir folder;
+        const QString path = written(folder, "runs.bmp", rle_bmp(depth, 6, 6, runs));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const QImage picture = read_picture(path, "test picture", largest);
+        QCOMPARE(picture.size(), QSize(6, 6));
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool skipped = rows[y] == 's' || (rows[y] == 'h' && x >= 3);
+                if (skipped)
+                    QCOMPARE(picture.pixel(x, y), palette_colour(0));
+                else
+                    QVERIFY2(picture.pixel(x, y) != palette_colour(0),
+                        qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // What Qt's decoder says goes into the one warning about the file, and nowhere else; once
+    // the file is read, messages reach the handler that was there before.
+    void gives_the_decoder_lines_one_warning()
     {
         const QTemporaryDir folder;
         const QByteArray whole = jpeg(largest);
-        constexpr int readers = 4;
-        for (int reader = 0; reader < readers; ++reader) {
-            const QByteArray data = reader % 2 ? whole.left(whole.size() * 2 / 3) : whole;
-            QVERIFY(content(data)(folder.filePath(QString::number(reader))));
-        }
+        const QString path = written(folder, "cut.jpg", whole.left(whole.size() * 2 / 3));
 
-        static std::mutex mutex;
         static QStringList seen;
-        const QtMessageHandler test_handler
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
-                  const std::lock_guard lock(mutex);
-                  seen << line;
-              });
-        // The one warning for the cut-off picture, read alone.
-        QVERIFY(read_picture(folder.filePath("1"), "test picture", largest).isNull());
-        QCOMPARE(seen.size(), 1);
-        const QString alone = seen.takeFirst().section(": ", 1);
-        QVERIFY2(alone.startsWith("truncated ["), qPrintable(alone));
-
-        std::vector<std::thread> threads;
-        std::array<bool, readers> read {};
-        for (int reader = 0; reader < readers; ++reader) {
-            threads.emplace_back([&, reader] {
-                for (int round = 0; round < 20; ++round)
-                    read[reader] = !read_picture(
-                        folder.filePath(QString::number(reader)), "test picture", largest)
-                                        .isNull();
-            });
-        }
-        for (int round = 0; round < 20; ++round)
-            qWarning("A line of the main thread");
-        for (std::thread& thread : threads)
-            thread.join();
+        seen.clear();
+        const QtMessageHandler test_handler = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& line) { seen << line; });
+        const bool refused = read_picture(path, "test picture", largest).isNull();
+        qWarning("A line after the reading");
         qInstallMessageHandler(test_handler);
 
-        QCOMPARE(read, (std::array { true, false, true, false }));
-        QCOMPARE(seen.filter("A line of the main thread").size(), 20);
-        for (int reader : { 1, 3 }) {
-            const QStringList about = seen.filter(
-                "Cannot load the test picture " + folder.filePath(QString::number(reader)) + ": ");
-            QCOMPARE(about.size(), 20);
-            for (const QString& line : about)
-                QCOMPARE(line.section(": ", 1), alone);
+        QVERIFY(refused);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[0].startsWith("Cannot load the test picture " + path + ": truncated ")
+                && seen[0].contains("[Corrupt JPEG data"),
+            qPrintable(seen[0]));
+        QCOMPARE(seen[1], QStringLiteral("A line after the reading"));
+    }
+
+    // Qt's own sentences are translated with the program; the lines about pictures stay in
+    // English. Last of the tests, as it leaves the program speaking French.
+    void warns_in_english_once_the_program_speaks_french()
+    {
+        speak_french();
+        const QTemporaryDir folder;
+        const QByteArray fitting = bmp(largest);
+        const QStringList paths {
+            written(folder, "text.bmp", "Ceci n'est pas une image."),
+            written(folder, "text", "Ceci n'est pas une image."),
+            written(folder, "no rows.bmp", with_u32(fitting, 22, 0)),
+            written(folder, "cut.bmp", fitting.left(40)),
+            written(folder, "cut.jpg", jpeg(largest).left(100)),
+        };
+        static QStringList seen;
+        seen.clear();
+        const QtMessageHandler test_handler = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& line) { seen << line; });
+        for (const QString& path : paths)
+            QVERIFY(read_picture(path, "test picture", largest).isNull());
+        qInstallMessageHandler(test_handler);
+
+        QCOMPARE(seen.size(), paths.size());
+        for (const QString& line : seen) {
+            // English, from our words and libjpeg's: no letter beyond ASCII, no word of French.
+            QVERIFY2(QRegularExpression("^[ -~]*$").match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(!line.contains(QRegularExpression(
+                         "erreur|inconnu", QRegularExpression::CaseInsensitiveOption)),
+                qPrintable(line));
         }
-        QCOMPARE(seen.size(), 20 + 2 * 20);
     }
 };
 
