@@ -34,6 +34,12 @@ find_window() {
 # The window manager has taken the window in: it says how wide its frame is.
 window_is_framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 
+# Prints where window ID's top-left corner is on the screen, as "X Y".
+upper_left_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        END { print x, y }'
+}
+
 # expect_end_after HOW SECONDS LOG: waits for the program to end after HOW, and expects status 0;
 # shows LOG, its standard error, when the status is another.
 expect_end_after() {

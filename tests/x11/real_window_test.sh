@@ -106,8 +106,7 @@ start_program() {
         fi
         sleep 0.1
     done
-    read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    read -r client_x client_y < <(upper_left_of "$window")
 }
 
 # close_program: closes the window as a person would, through the window manager (which sends
@@ -355,8 +354,7 @@ if start_program "$(copy_program_folder complete)"; then
         fail "$(xprop -id "$window" _NET_WM_STATE) has no _NET_WM_STATE_SKIP_TASKBAR"
     fi
 
-    read -r frame_x frame_y < <(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    read -r frame_x frame_y < <(upper_left_of "$frame")
     if [[ "$frame_x $frame_y" == "0 0" ]]; then
         pass "the frame's top-left corner is at 0, 0 (client area at $client_x, $client_y)"
     else
@@ -558,8 +556,7 @@ window=
 ) >"$odd/stdout.log" 2>"$odd/stderr.log" &
 program_pid=$!
 if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window_is_framed; then
-    read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    read -r client_x client_y < <(upper_left_of "$window")
     if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
         take_screenshot
         expect_black_margins

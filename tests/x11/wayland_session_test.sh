@@ -125,8 +125,7 @@ if find_window && wait_until 10 window_is_framed; then
 
     # The frame's top-left corner is at 0, 0 when the client sits just inside its left and top.
     read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.* = //' | tr -d ',')
-    read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+    read -r x y < <(upper_left_of "$window")
     if [[ "$x $y" == "$left $top" ]]; then
         pass "the window is at the top-left: client area at $x, $y inside a frame at 0, 0"
     else
