@@ -24,6 +24,13 @@ program_pid=
 window=
 program_runs() { [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; }
 program_ended() { ! program_runs; }
+# Ends the program under test at once, if it still runs, and forgets it.
+kill_program() {
+    if [[ -n $program_pid ]]; then
+        kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    fi
+    program_pid=
+}
 
 # shellcheck disable=SC2154 # the sourcing script sets the title
 find_window() {
@@ -45,9 +52,7 @@ upper_left_of() {
 expect_end_after() {
     if ! wait_until "$2" program_ended; then
         fail "the program still runs ${2}s after $1"
-        kill -s KILL "$program_pid"
-        wait "$program_pid" 2>/dev/null
-        program_pid=
+        kill_program
         return 1
     fi
     wait "$program_pid"

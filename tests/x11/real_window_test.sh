@@ -44,9 +44,7 @@ program_pid=
 clean_up() {
     # The program closes in order on SIGTERM, but only from its event loop: one stuck in a call
     # would never end.
-    if [[ -n $program_pid ]]; then
-        kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    fi
+    kill_program
     session_stop
 }
 trap clean_up EXIT
@@ -99,9 +97,7 @@ start_program() {
         fi
         if (($(now_us) >= deadline)); then
             fail "no managed window titled '$title' within ${start_timeout}s"
-            kill -s KILL "$program_pid"
-            wait "$program_pid" 2>/dev/null
-            program_pid=
+            kill_program
             return 1
         fi
         sleep 0.1
@@ -579,9 +575,7 @@ if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window
 else
     fail "no managed window from the program in a folder whose name is not valid UTF-8:"
     cat "$odd/stderr.log"
-    kill -s KILL "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-    program_pid=
+    kill_program
 fi
 
 # --- 5. The end of the session and Ctrl+C close the windows in order ---------------------------
@@ -664,9 +658,7 @@ if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window
 else
     fail "with -display $DISPLAY and no DISPLAY no window opened:"
     cat "$display_option/stderr.log"
-    kill -s KILL "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-    program_pid=
+    kill_program
 fi
 
 # A platform that needs no display, asked for on the command line, is Qt's affair: the program runs.

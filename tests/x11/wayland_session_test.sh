@@ -37,7 +37,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 mutter_pid=
 clean_up() {
-    [[ -n $program_pid ]] && kill -s KILL "$program_pid" 2>/dev/null && wait "$program_pid"
+    kill_program
     session_stop
 }
 trap clean_up EXIT
@@ -152,8 +152,7 @@ if find_window && wait_until 10 window_is_framed; then
 else
     fail "no managed X window titled '$title' within ${start_timeout}s; standard error:"
     cat "$x_log"
-    program_runs && kill -s KILL "$program_pid" && wait "$program_pid" 2>/dev/null
-    program_pid=
+    kill_program
 fi
 if [[ -s $x_log ]]; then
     fail "standard error is not empty:"
