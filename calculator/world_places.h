@@ -14,8 +14,8 @@
 // foreign cities are listed under their French names too, as "Londres (Royaume-Uni)". The most
 // populous first.
 //
-// Written into the program when it is built (make_world_table.cpp): nothing is read or sorted
-// when it runs, and each city is a row of a read-only table, addressed by its rank.
+// Written into the program when it is built (tools/make_world_table.cpp): nothing is read or
+// sorted when it runs, and each city is a row of a read-only table, addressed by its rank.
 qsizetype world_city_count();
 QStringView world_city_name(qsizetype row);
 

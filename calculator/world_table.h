@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// The world's cities as the build writes them (make_world_table.cpp, from the system's GeoNames
-// data): read-only data with no pointer in it but the zones', so that nothing is read, sorted or
-// relocated when the program runs, and only the pages a search touches are ever loaded.
+// The world's cities as the build writes them (tools/make_world_table.cpp, from the system's
+// GeoNames data): read-only data with no pointer in it but the zones', so that nothing is read,
+// sorted or relocated when the program runs, and only the pages a search touches are ever loaded.
 namespace world_table {
 
 // One city, the most populous first. Its name and the comparison key of that name are stretches
