@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The yardsticks for the program's start-up: a bare Qt window of the reading window's size and
-// title, started the same way. Built as bare_window, it holds nothing. Built as
-// bare_window_with_label, it shows one line of text as well: what a window pays for having fonts
-// at all. Built as picture_window, it shows the picture named in VUDURIVIVU_BENCH_PICTURE (a
-// screenshot of the program's first frame) as one pixmap: the same pixels, with no text laid out.
+// title, started the same way. Built as bare_window, it holds nothing. Built as picture_window,
+// it shows the picture named in VUDURIVIVU_BENCH_PICTURE (a screenshot of the program's first
+// frame) as one pixmap: the same pixels, with no text laid out.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -17,9 +16,6 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("VUDURIVIVU v1.1"));
     window.setFixedSize(1018, 703);
-#ifdef WITH_LABEL
-    QLabel label(QStringLiteral("Votre horoscope"), &window);
-#endif
 #ifdef WITH_PICTURE
     const QString picture_path = qEnvironmentVariable("VUDURIVIVU_BENCH_PICTURE");
     const QPixmap picture(picture_path);

@@ -4,7 +4,7 @@
 // server's XTEST) and the X server's own damage reports. Every time is the X server's: from the
 // press, as the server stamps it, to the first change it reports in the window; from the key to
 // the first change after the field starts painting the letter.
-// Usage, on an X server such as the one bench/on_xvfb.sh starts:
+// Usage, on an X server such as the one scripts/x_session.sh starts:
 //   first_click --runs N      N fresh programs for each field, alternately; medians and ratio
 //   first_click FIELD         one fresh program: FIELD is "date" or "place"
 #include "reading_window/reading_window.h"

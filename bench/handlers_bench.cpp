@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a click costs through the real widgets: the press and release on a "Valider" button, the
 // handler, and the repaint, on whichever platform QT_QPA_PLATFORM names (offscreen, or xcb on an
-// X server such as the one bench/on_xvfb.sh starts). Each iteration is a whole reading cycle; only
-// the click being measured is timed.
+// X server such as the one scripts/x_session.sh starts). Each iteration is a whole reading cycle;
+// only the click being measured is timed.
 #include "support/window_driver.h"
 
 #include <QAbstractButton>

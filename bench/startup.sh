@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up of the program against a window that shows its first frame as one picture, on an X
-# server of its own (bench/on_xvfb.sh): time to the first mapped window and to the first picture
-# drawn, and peak resident memory, in alternating pairs (bench/startup_compare).
+# server of its own (scripts/x_session.sh): time to the first mapped window and to the first
+# picture drawn, and peak resident memory, in alternating pairs (bench/startup_compare).
 # Usage: bench/startup.sh [--pairs N] [--many-fonts FOLDER] [--program PATH] [BUILD_FOLDER]
 #   --many-fonts FOLDER  adds every face in FOLDER to the system's fonts, as a desktop with many
 #                        faces installed would have them (see the README's Benchmarks section)
@@ -32,7 +32,7 @@ if [[ ${1:-} != --inside ]]; then
     for tool in vudurivivu picture_window startup_compare; do
         [[ -x $bin/$tool ]] || { echo "$0: $bin/$tool is missing: build first" >&2; exit 1; }
     done
-    exec "$root/bench/on_xvfb.sh" "$0" --inside "$bin" "$pairs" "$many_fonts" \
+    exec "$root/scripts/x_session.sh" "$0" --inside "$bin" "$pairs" "$many_fonts" \
         "${program:-$bin/vudurivivu}"
 fi
 bin=$2 pairs=$3 many_fonts=$4 program=$5

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Draws the pictures of the program shown in the README and the AppStream metainfo, from a build:
-# the program is started on an X server of its own (bench/on_xvfb.sh), driven with xdotool as a
-# user would, and its windows are taken as the X server holds them.
+# the program is started on an X server of its own (scripts/x_session.sh), driven with xdotool as
+# a user would, and its windows are taken as the X server holds them.
 #   docs/entry-phase.png   the reading window as it opens
 #   docs/calculator.png    « Calculez votre signe » with a date, a time and a place typed in, and
 #                          the sign, decan and ascendant it found, ready to be handed over
@@ -30,7 +30,7 @@ if [[ ${1:-} != --inside ]]; then
     done
     # No window manager: the pictures are of the windows' contents, and without one nothing
     # else moves or takes the focus.
-    VUDURIVIVU_BENCH_WM=none exec "$root/bench/on_xvfb.sh" "$0" --inside "$program" "$out"
+    VUDURIVIVU_WM=none exec "$root/scripts/x_session.sh" "$0" --inside "$program" "$out"
 fi
 program=$2 out=$3
 work=$(mktemp -d)
