@@ -615,8 +615,9 @@ void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
 
 void SignCalculatorTest::reads_either_town_whose_names_differ_by_accents()
 {
-    // Malkapur and Malkāpur are two towns of Maharashtra: each, chosen from the list, gives a
-    // reading, where both once gave « Plusieurs lieux portent ce nom ».
+    // Malkapur and Malkāpur are two towns of Maharashtra whose names differ only by an accent, so
+    // the search finds both for either: each, chosen from the list, is the one town with that
+    // exact name and gives a reading, with no « Plusieurs lieux portent ce nom ».
     enter(QDate(1990, 8, 5), QTime(14, 30), QString());
     QVERIFY(!QTest::currentTestFailed());
     QLineEdit* place_text = element<QComboBox>("birth_place")->lineEdit();
