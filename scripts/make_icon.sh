@@ -11,19 +11,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/sign_disc.sh
 source "$root/scripts/sign_disc.sh"
 theme="$root/packaging/icons/hicolor"
-glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 sizes=(16 24 32 48 64 128 256)
 
-for tool in convert identify; do
-    command -v "$tool" >/dev/null || {
-        echo "make_icon.sh: '$tool' is missing (Debian package imagemagick)" >&2
-        exit 1
-    }
-done
-[[ -r $glyph_font ]] || {
-    echo "make_icon.sh: $glyph_font is missing (Debian package fonts-dejavu-core)" >&2
-    exit 1
-}
+need_drawing_tools
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -11,18 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/sign_disc.sh
 source "$root/scripts/sign_disc.sh"
 out="$root/data"
-glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
-for tool in convert identify; do
-    command -v "$tool" >/dev/null || {
-        echo "make_pictures.sh: '$tool' is missing (Debian package imagemagick)" >&2
-        exit 1
-    }
-done
-[[ -r $glyph_font ]] || {
-    echo "make_pictures.sh: $glyph_font is missing (Debian package fonts-dejavu-core)" >&2
-    exit 1
-}
+need_drawing_tools
 
 # With several threads, ImageMagick restarts the seeded sequence in each thread's strip of
 # rows, which repeats the same stars down the sky and ties the picture to the machine's cores.

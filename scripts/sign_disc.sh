@@ -3,7 +3,27 @@
 # The drawing shared by the sign pictures and the program's icon: a sign's glyph on a gold-ringed
 # night-blue disc. Sourced by make_pictures.sh and make_icon.sh, which choose the sizes; both
 # draw at `scale` times the final size and box-average down, for smooth edges without the halo a
-# sharpening filter would leave on the ring. Needs ImageMagick 6 (`convert`).
+# sharpening filter would leave on the ring. Needs ImageMagick 6 (`convert`) and fonts-dejavu-core.
+
+# The face the signs' glyphs are drawn in.
+glyph_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+
+# need_drawing_tools: ends the calling script, with a message that names the Debian package to
+# install, when ImageMagick or the glyphs' face is missing.
+need_drawing_tools() {
+    local script tool
+    script=$(basename "$0")
+    for tool in convert identify; do
+        command -v "$tool" >/dev/null || {
+            echo "$script: '$tool' is missing (Debian package imagemagick)" >&2
+            exit 1
+        }
+    done
+    [[ -r $glyph_font ]] || {
+        echo "$script: $glyph_font is missing (Debian package fonts-dejavu-core)" >&2
+        exit 1
+    }
+}
 
 # draw_disc OUT SIDE SCALE RING_RADIUS DISC_RADIUS HIGHLIGHT BACKGROUND
 # A violet glow fading to midnight blue inside a gold ring (its inner highlight HIGHLIGHT pixels
