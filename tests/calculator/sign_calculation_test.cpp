@@ -78,6 +78,8 @@ private slots:
     void ingress_minute_on_clock_change_days_data();
     void ingress_minute_on_clock_change_days();
     void ingress_minute_on_every_crossing_day();
+    void crossing_near_midnight_on_one_day_data();
+    void crossing_near_midnight_on_one_day();
     void clocks_moved_forward_in_paris();
     void clocks_moved_back_in_paris();
     void day_skipped_in_samoa_data();
@@ -352,6 +354,54 @@ void SignCalculationTest::ingress_minute_on_every_crossing_day()
     QVERIFY2(crossing_days > 400, qPrintable(QString::number(crossing_days)));
     QVERIFY2(clock_change_crossings >= 20, qPrintable(QString::number(clock_change_crossings)));
     QVERIFY2(left_out < crossing_days / 8, qPrintable(QString::number(left_out)));
+}
+
+void SignCalculationTest::crossing_near_midnight_on_one_day_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("first_day");
+    QTest::addColumn<QDate>("crossing_day");
+    QTest::addColumn<QString>("in_note");
+
+    // The Sun passes 10° of Bélier 0.66 s after midnight in Kolkata, and 10° of Cancer a few
+    // seconds before midnight in Riyadh: the two days on either side may not both claim the
+    // crossing, nor both leave it out.
+    QTest::newRow("Kolkata, just after midnight")
+        << QByteArray("Asia/Kolkata") << QDate(1985, 3, 30) << QDate(1985, 3, 31)
+        << "entre dans son 2ème Décan ce jour-là vers 00:00";
+    QTest::newRow("Riyadh, just before midnight")
+        << QByteArray("Asia/Riyadh") << QDate(2051, 7, 1) << QDate(2051, 7, 1)
+        << "entre dans son 2ème Décan ce jour-là vers 23:59";
+}
+
+// A crossing within a second of midnight is announced on one day only, the day in which the
+// halving finds it, with the hour unknown and with the hour typed alike.
+void SignCalculationTest::crossing_near_midnight_on_one_day()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, first_day);
+    QFETCH(QDate, crossing_day);
+    QFETCH(QString, in_note);
+
+    const QTimeZone time_zone(zone);
+    const Place place { u"ici", 0.0, 0.0, zone.constData() };
+    const std::optional<qint64> found = crossing_by_halving(crossing_day, time_zone);
+    QVERIFY(found.has_value());
+    const qint64 from_midnight = std::min(*found - first_instant_of(crossing_day, time_zone),
+        first_instant_of(crossing_day.addDays(1), time_zone) - *found);
+    QVERIFY2(from_midnight < 10'000, qPrintable(QString::number(from_midnight)));
+
+    for (const QDate day : { first_day, first_day.addDays(1) }) {
+        const QString hour_unknown = calculate_sign(day, std::nullopt, &place).note;
+        const QString hour_typed = calculate_sign(day, QTime(23, 59), &place).note;
+        if (day == crossing_day) {
+            QVERIFY2(hour_unknown.contains(in_note), qPrintable(hour_unknown));
+            QVERIFY2(hour_typed.contains(in_note), qPrintable(hour_typed));
+        } else {
+            QVERIFY2(!hour_unknown.contains(u"ce jour-là"), qPrintable(hour_unknown));
+            QVERIFY2(!hour_typed.contains(u"ce jour-là"), qPrintable(hour_typed));
+        }
+    }
 }
 
 void SignCalculationTest::clocks_moved_forward_in_paris()
