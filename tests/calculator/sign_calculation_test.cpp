@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/astronomy.h"
+#include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "zodiac/signs.h"
 
@@ -87,6 +88,9 @@ private slots:
     void place_not_given();
     void place_not_recognised_data();
     void place_not_recognised();
+    void places_sharing_a_name_data();
+    void places_sharing_a_name();
+    void spaces_around_the_place();
     void date_limits_data();
     void date_limits();
     void polar_latitudes_data();
@@ -539,6 +543,66 @@ void SignCalculationTest::place_not_recognised()
     QCOMPARE(reading.decan, QString());
     QCOMPARE(reading.ascendant, QString());
     QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+}
+
+void SignCalculationTest::places_sharing_a_name_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sharing");
+
+    // Two towns of Royaume-Uni and Canada; Rome in Italy, Georgia and New York; Springfield in
+    // many states.
+    QTest::newRow("two") << "london" << 2;
+    QTest::newRow("exactly three") << "Rome" << 3;
+    QTest::newRow("more than three") << "Springfield" << -1;
+}
+
+// The note names the places that share the name, as the list offers them: all of them up to
+// three, the first three and « etc. » beyond.
+void SignCalculationTest::places_sharing_a_name()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, sharing);
+
+    const PlaceSearch search = find_place(typed);
+    QVERIFY(search.ambiguous);
+    if (sharing > 0)
+        QCOMPARE(search.candidates.size(), sharing);
+    else
+        QVERIFY2(
+            search.candidates.size() > 3, qPrintable(QString::number(search.candidates.size())));
+    QStringList named;
+    for (const Place* place :
+        search.candidates.first(std::min<qsizetype>(3, search.candidates.size())))
+        named << place->name.toString();
+    const QString listed = named.join(QStringLiteral(", "))
+        + (search.candidates.size() > 3 ? QStringLiteral(", etc.") : QStringLiteral("."));
+
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), typed);
+    QCOMPARE(reading.status, SignReading::Status::ambiguous_place);
+    QCOMPARE(reading.note,
+        QStringLiteral("Plusieurs lieux portent ce nom : %1 Veuillez choisir le vôtre dans la "
+                       "liste.")
+            .arg(listed));
+}
+
+// Spaces typed or pasted around a name are no part of it.
+void SignCalculationTest::spaces_around_the_place()
+{
+    const QDate date(1985, 3, 3);
+    const QTime time(14, 30);
+    const SignReading plain = calculate_sign(date, time, u"Marseille");
+    QCOMPARE(plain.status, SignReading::Status::computed);
+    QVERIFY(!plain.ascendant.isEmpty());
+    for (const QString& typed : { QStringLiteral("  Marseille"), QStringLiteral("Marseille \t"),
+             QStringLiteral("\u00a0Marseille\u00a0") }) {
+        const SignReading spaced = calculate_sign(date, time, typed);
+        QCOMPARE(spaced.status, plain.status);
+        QCOMPARE(spaced.sign, plain.sign);
+        QCOMPARE(spaced.decan, plain.decan);
+        QCOMPARE(spaced.ascendant, plain.ascendant);
+        QCOMPARE(spaced.note, plain.note);
+    }
 }
 
 void SignCalculationTest::date_limits_data()
