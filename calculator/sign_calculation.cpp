@@ -63,54 +63,52 @@ QString local_clock_text(std::int64_t utc_msecs, const QTimeZone& zone)
 // Degrees the Sun goes from `from` to `to` along the ecliptic, in [0, 360).
 double forward_arc(double from, double to) { return degrees_in_circle(to - from); }
 
-// The instant at which the Sun, at `first_longitude` at `first_msecs` and at `last_longitude` at
-// `last_msecs`, reaches the next multiple of 10° after `first_longitude`. Its pace changes so
-// little within a day that the straight line between the two ends misses by a few seconds; one
-// correction at the same pace leaves a small fraction of a second.
-std::int64_t boundary_crossing(std::int64_t first_msecs, double first_longitude,
-    std::int64_t last_msecs, double last_longitude)
+// The instant at which the Sun, at `first_longitude` at `first_msecs` and at `end_longitude` at
+// `end_msecs`, reaches the next multiple of 10° after `first_longitude`, to the millisecond
+// before `end_msecs`. Its pace changes so little within a day that the straight line between the
+// two ends misses by a few seconds; one correction at the Sun's own pace there leaves a small
+// fraction of a second.
+std::int64_t boundary_crossing(
+    std::int64_t first_msecs, double first_longitude, std::int64_t end_msecs, double end_longitude)
 {
     const double boundary = (std::floor(first_longitude / 10.0) + 1.0) * 10.0;
     const double wanted_arc = boundary - first_longitude;
-    const double pace = forward_arc(first_longitude, last_longitude)
-        / static_cast<double>(last_msecs - first_msecs);
-    std::int64_t crossing = first_msecs + std::llround(wanted_arc / pace);
+    const double chord_pace = forward_arc(first_longitude, end_longitude)
+        / static_cast<double>(end_msecs - first_msecs);
+    std::int64_t crossing = first_msecs + std::llround(wanted_arc / chord_pace);
     if (const std::optional<SkyAtInstant> sky = sky_at(crossing)) {
         double arc = forward_arc(first_longitude, sky->sun_longitude);
         if (arc > 180.0)
             arc -= 360.0;
-        crossing += std::llround((wanted_arc - arc) / pace);
+        crossing += std::llround((wanted_arc - arc) / (sky->sun_pace / 86'400'000.0));
     }
-    return std::clamp(crossing, first_msecs, last_msecs);
+    return std::clamp(crossing, first_msecs, end_msecs - 1);
 }
 
-// What the Sun does during the local day of birth: where it stands at its first and last
-// millisecond, and, if it enters a new sign or decan, when.
+// What the Sun does during the local day of birth: where it stands when the day begins and when
+// the next one does, and, if it enters a new sign or decan in between, when.
 struct SunOverDay {
     double first_longitude = 0;
     double last_longitude = 0;
     std::optional<std::int64_t> crossing;
 };
 
-// From the sky at one instant of the day (`sky_msecs`), the Sun's longitude at the day's ends
-// follows from its pace there; only the instant it crosses a boundary, if it does, needs the sky
-// once more.
-SunOverDay sun_over_day(const LocalDay& day, const SkyAtInstant& sky, std::int64_t sky_msecs)
-{
-    SunOverDay sun { sun_longitude_after(sky, day.first_msecs - sky_msecs),
-        sun_longitude_after(sky, day.last_msecs - sky_msecs), std::nullopt };
-    if (std::floor(sun.first_longitude / 10.0) != std::floor(sun.last_longitude / 10.0))
-        sun.crossing = boundary_crossing(
-            day.first_msecs, sun.first_longitude, day.last_msecs, sun.last_longitude);
-    return sun;
-}
-
+// Both ends come from the whole computation of the sky, and the day's end is the instant the next
+// day begins: a crossing a moment from midnight then belongs to one day, the day in which that
+// computation places it, and the next day's reading starts from the very longitude this one ends
+// on.
 std::optional<SunOverDay> sun_over_day(const LocalDay& day)
 {
+    const std::int64_t next_day_msecs = day.last_msecs + 1;
     const std::optional<SkyAtInstant> first = sky_at(day.first_msecs);
-    if (!first)
+    const std::optional<SkyAtInstant> next = sky_at(next_day_msecs);
+    if (!first || !next)
         return std::nullopt;
-    return sun_over_day(day, *first, day.first_msecs);
+    SunOverDay sun { first->sun_longitude, next->sun_longitude, std::nullopt };
+    if (std::floor(sun.first_longitude / 10.0) != std::floor(sun.last_longitude / 10.0))
+        sun.crossing = boundary_crossing(
+            day.first_msecs, sun.first_longitude, next_day_msecs, sun.last_longitude);
+    return sun;
 }
 
 // Whether the Sun, at `longitude` during the day, may cross a 10° boundary within the day.
@@ -245,9 +243,9 @@ SignReading reading_at_moment(const BirthMoment& moment, QTime time, const Local
     reading.ascendant = either(first.ascendant, second.ascendant);
 
     if (near_boundary(sky->sun_longitude, day)) {
-        const SunOverDay sun = sun_over_day(day, *sky, moment.utc_msecs[0]);
-        if (sun.crossing)
-            notes << crossing_sentence(sun, zone)
+        const std::optional<SunOverDay> sun = sun_over_day(day);
+        if (sun && sun->crossing)
+            notes << crossing_sentence(*sun, zone)
                     + QStringLiteral(" : veuillez vérifier l'heure de naissance.");
     }
     if (first.sign != second.sign || first.decan != second.decan

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/astronomy.h"
+#include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "zodiac/signs.h"
 
@@ -78,6 +79,8 @@ private slots:
     void ingress_minute_on_clock_change_days_data();
     void ingress_minute_on_clock_change_days();
     void ingress_minute_on_every_crossing_day();
+    void crossing_near_midnight_on_one_day_data();
+    void crossing_near_midnight_on_one_day();
     void clocks_moved_forward_in_paris();
     void clocks_moved_back_in_paris();
     void day_skipped_in_samoa_data();
@@ -85,6 +88,9 @@ private slots:
     void place_not_given();
     void place_not_recognised_data();
     void place_not_recognised();
+    void places_sharing_a_name_data();
+    void places_sharing_a_name();
+    void spaces_around_the_place();
     void date_limits_data();
     void date_limits();
     void polar_latitudes_data();
@@ -354,6 +360,54 @@ void SignCalculationTest::ingress_minute_on_every_crossing_day()
     QVERIFY2(left_out < crossing_days / 8, qPrintable(QString::number(left_out)));
 }
 
+void SignCalculationTest::crossing_near_midnight_on_one_day_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("first_day");
+    QTest::addColumn<QDate>("crossing_day");
+    QTest::addColumn<QString>("in_note");
+
+    // The Sun passes 10° of Bélier 0.66 s after midnight in Kolkata, and 10° of Cancer a few
+    // seconds before midnight in Riyadh: the two days on either side may not both claim the
+    // crossing, nor both leave it out.
+    QTest::newRow("Kolkata, just after midnight")
+        << QByteArray("Asia/Kolkata") << QDate(1985, 3, 30) << QDate(1985, 3, 31)
+        << "entre dans son 2ème Décan ce jour-là vers 00:00";
+    QTest::newRow("Riyadh, just before midnight")
+        << QByteArray("Asia/Riyadh") << QDate(2051, 7, 1) << QDate(2051, 7, 1)
+        << "entre dans son 2ème Décan ce jour-là vers 23:59";
+}
+
+// A crossing within a second of midnight is announced on one day only, the day in which the
+// halving finds it, with the hour unknown and with the hour typed alike.
+void SignCalculationTest::crossing_near_midnight_on_one_day()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, first_day);
+    QFETCH(QDate, crossing_day);
+    QFETCH(QString, in_note);
+
+    const QTimeZone time_zone(zone);
+    const Place place { u"ici", 0.0, 0.0, zone.constData() };
+    const std::optional<qint64> found = crossing_by_halving(crossing_day, time_zone);
+    QVERIFY(found.has_value());
+    const qint64 from_midnight = std::min(*found - first_instant_of(crossing_day, time_zone),
+        first_instant_of(crossing_day.addDays(1), time_zone) - *found);
+    QVERIFY2(from_midnight < 10'000, qPrintable(QString::number(from_midnight)));
+
+    for (const QDate day : { first_day, first_day.addDays(1) }) {
+        const QString hour_unknown = calculate_sign(day, std::nullopt, &place).note;
+        const QString hour_typed = calculate_sign(day, QTime(23, 59), &place).note;
+        if (day == crossing_day) {
+            QVERIFY2(hour_unknown.contains(in_note), qPrintable(hour_unknown));
+            QVERIFY2(hour_typed.contains(in_note), qPrintable(hour_typed));
+        } else {
+            QVERIFY2(!hour_unknown.contains(u"ce jour-là"), qPrintable(hour_unknown));
+            QVERIFY2(!hour_typed.contains(u"ce jour-là"), qPrintable(hour_typed));
+        }
+    }
+}
+
 void SignCalculationTest::clocks_moved_forward_in_paris()
 {
     // On 31 March 2024 Paris went from 02:00 straight to 03:00.
@@ -489,6 +543,66 @@ void SignCalculationTest::place_not_recognised()
     QCOMPARE(reading.decan, QString());
     QCOMPARE(reading.ascendant, QString());
     QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+}
+
+void SignCalculationTest::places_sharing_a_name_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sharing");
+
+    // Two towns of Royaume-Uni and Canada; Rome in Italy, Georgia and New York; Springfield in
+    // many states.
+    QTest::newRow("two") << "london" << 2;
+    QTest::newRow("exactly three") << "Rome" << 3;
+    QTest::newRow("more than three") << "Springfield" << -1;
+}
+
+// The note names the places that share the name, as the list offers them: all of them up to
+// three, the first three and « etc. » beyond.
+void SignCalculationTest::places_sharing_a_name()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, sharing);
+
+    const PlaceSearch search = find_place(typed);
+    QVERIFY(search.ambiguous);
+    if (sharing > 0)
+        QCOMPARE(search.candidates.size(), sharing);
+    else
+        QVERIFY2(
+            search.candidates.size() > 3, qPrintable(QString::number(search.candidates.size())));
+    QStringList named;
+    for (const Place* place :
+        search.candidates.first(std::min<qsizetype>(3, search.candidates.size())))
+        named << place->name.toString();
+    const QString listed = named.join(QStringLiteral(", "))
+        + (search.candidates.size() > 3 ? QStringLiteral(", etc.") : QStringLiteral("."));
+
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), typed);
+    QCOMPARE(reading.status, SignReading::Status::ambiguous_place);
+    QCOMPARE(reading.note,
+        QStringLiteral("Plusieurs lieux portent ce nom : %1 Veuillez choisir le vôtre dans la "
+                       "liste.")
+            .arg(listed));
+}
+
+// Spaces typed or pasted around a name are no part of it.
+void SignCalculationTest::spaces_around_the_place()
+{
+    const QDate date(1985, 3, 3);
+    const QTime time(14, 30);
+    const SignReading plain = calculate_sign(date, time, u"Marseille");
+    QCOMPARE(plain.status, SignReading::Status::computed);
+    QVERIFY(!plain.ascendant.isEmpty());
+    for (const QString& typed : { QStringLiteral("  Marseille"), QStringLiteral("Marseille \t"),
+             QStringLiteral("\u00a0Marseille\u00a0") }) {
+        const SignReading spaced = calculate_sign(date, time, typed);
+        QCOMPARE(spaced.status, plain.status);
+        QCOMPARE(spaced.sign, plain.sign);
+        QCOMPARE(spaced.decan, plain.decan);
+        QCOMPARE(spaced.ascendant, plain.ascendant);
+        QCOMPARE(spaced.note, plain.note);
+    }
 }
 
 void SignCalculationTest::date_limits_data()

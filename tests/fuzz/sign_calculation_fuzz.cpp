@@ -4,18 +4,28 @@
 // real zone, as typed text, or not at all. Whatever comes in, the reading names only signs and
 // decans of the tables, says something whenever it names nothing, and never crashes.
 //
+// Near a boundary it also holds the hour-unknown readings of the day and the next to the Sun
+// itself: each entry into a new sign or decan that halving the two days finds is announced on
+// exactly one of them, the day in which it falls, at its minute.
+//
 // Input: year - 1880, month, day, hour (24 and over: unknown), minute, then the place's kind and
 // its bytes: 0 none; 1 the row of the list at the next byte; 2 a point of the next two bytes'
-// latitude and longitude in the zone of the list's row at the third; anything else: the rest of
-// the input as the typed place, in UTF-8.
+// latitude and longitude in the zone of the list's row at the third; 3 a point on the equator in
+// the zone the rest of the input names ("Asia/Kolkata"); anything else: the rest of the input as
+// the typed place, in UTF-8.
 
+#include "calculator/astronomy.h"
+#include "calculator/birth_moment.h"
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "zodiac/signs.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +68,62 @@ bool all_decans(const QString& text, bool by_hour)
     });
 }
 
+int decan_index(std::int64_t utc_msecs)
+{
+    return static_cast<int>(std::floor(sky_at(utc_msecs)->sun_longitude / 10.0));
+}
+
+// The first millisecond of [from, to) at which the Sun stands in another decan than at `from`,
+// found by halving; none when it stays in one.
+std::optional<std::int64_t> crossing_by_halving(std::int64_t from, std::int64_t to)
+{
+    const int first = decan_index(from);
+    if (decan_index(to - 1) == first)
+        return std::nullopt;
+    std::int64_t low = from;
+    std::int64_t high = to - 1;
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (decan_index(middle) == first ? low : high) = middle;
+    }
+    return high;
+}
+
+// The "HH:mm" a hour-unknown reading gives for the Sun's entry, or an empty text.
+QString announced_minute(const SignReading& reading)
+{
+    static const QRegularExpression clock(QStringLiteral("ce jour-là vers (\\d\\d:\\d\\d)"));
+    return clock.match(reading.note).captured(1);
+}
+
+// The day of `date` and the next, hour unknown, at `place` in `zone`: each announces the entry
+// the halving finds in it, and no other.
+void require_one_announcement_per_crossing(QDate date, const Place* place, const QTimeZone& zone)
+{
+    for (const QDate day : { date, date.addDays(1) }) {
+        const std::optional<LocalDay> local = local_day(day, zone);
+        const SignReading reading = calculate_sign(day, std::nullopt, place);
+        if (!local || reading.status != SignReading::Status::computed)
+            continue;
+        const QString said = announced_minute(reading);
+        const std::optional<std::int64_t> crossing
+            = crossing_by_halving(local->first_msecs, local->last_msecs + 2);
+        require(
+            crossing.has_value() == !said.isEmpty(), "an entry announced on its own day", reading);
+        if (!crossing)
+            continue;
+        const QDateTime at
+            = QDateTime::fromMSecsSinceEpoch(std::min(*crossing, local->last_msecs), zone);
+        const int into_minute = at.time().second() * 1000 + at.time().msec();
+        if (std::abs(into_minute - 30'000) < 2'000)
+            continue; // could round either way
+        const QDateTime rounded = at.addSecs(30);
+        const QString minute = rounded.date() == at.date() ? rounded.time().toString(u"HH:mm")
+                                                           : QStringLiteral("23:59");
+        require(said == minute, "the entry's minute", reading);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -74,18 +140,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SignReading reading;
     bool typed_place = false;
+    Place made_up { u"ailleurs", 0.0, 0.0, nullptr };
+    const Place* place = nullptr;
+    const QByteArray zone_name(reinterpret_cast<const char*>(rest),
+        static_cast<qsizetype>(std::min<std::size_t>(rest_size, 64)));
     if (kind == 0) {
-        reading = calculate_sign(date, time, static_cast<const Place*>(nullptr));
+        reading = calculate_sign(date, time, place);
     } else if (kind == 1 && rest_size >= 1) {
-        reading = calculate_sign(date, time, &places[rest[0] % places.size()]);
+        place = &places[rest[0] % places.size()];
+        reading = calculate_sign(date, time, place);
     } else if (kind == 2 && rest_size >= 3) {
-        const Place made_up { u"ailleurs", -90.0 + 180.0 * rest[0] / 255.0,
-            -180.0 + 360.0 * rest[1] / 255.0, places[rest[2] % places.size()].zone };
-        reading = calculate_sign(date, time, &made_up);
+        made_up = { u"ailleurs", -90.0 + 180.0 * rest[0] / 255.0, -180.0 + 360.0 * rest[1] / 255.0,
+            places[rest[2] % places.size()].zone };
+        place = &made_up;
+        reading = calculate_sign(date, time, place);
+    } else if (kind == 3) {
+        if (!QTimeZone::isTimeZoneIdAvailable(zone_name))
+            return 0;
+        made_up.zone = zone_name.constData();
+        place = &made_up;
+        reading = calculate_sign(date, time, place);
     } else {
         const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(rest),
             static_cast<qsizetype>(std::min<std::size_t>(rest_size, 200)));
         reading = calculate_sign(date, time, typed);
+        place = find_place(typed).place;
         typed_place = true;
     }
 
@@ -113,5 +192,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QRegularExpressionMatch& match : clock.globalMatch(reading.note))
         require(match.captured(1).toInt() < 24 && match.captured(2).toInt() < 60,
             "a time of day in the note", reading);
+
+    // A day's reading spans less than a degree of the Sun: the property needs halving only
+    // within a degree and a half of a boundary.
+    const QTimeZone zone(place ? place->zone : paris().zone);
+    const std::optional<LocalDay> day = local_day(date, zone);
+    if (day) {
+        const double into_decan = std::fmod(sky_at(day->first_msecs)->sun_longitude, 10.0);
+        if (into_decan < 1.5 || into_decan > 8.5)
+            require_one_announcement_per_crossing(date, place, zone);
+    }
     return 0;
 }
