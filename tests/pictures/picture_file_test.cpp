@@ -147,7 +147,14 @@ private slots:
         row("BMP one byte short", content(fitting_bmp.chopped(1)),
             "truncated \\(its data gives only 29 of its 30 rows\\)");
         row("BMP pixel data past its end",
-            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))), "truncated");
+            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))),
+            "truncated \\(its pixel data would start at byte 3754, past the end of its 3654 "
+            "bytes\\)");
+        // An offset beyond what a signed 32-bit number holds, which Qt's decoder would pass over
+        // to read the pixels right after the headers.
+        row("BMP pixel data past 2 GiB", content(with_u32(fitting_bmp, 10, 0x80000036)),
+            "truncated \\(its pixel data would start at byte 2147483702, past the end of its 3654 "
+            "bytes\\)");
         // 5700 x 5700 from a header of 54 bytes: refused before Qt allocates 124 MB.
         row("BMP header of 5700 x 5700",
             content(with_u32(with_u32(fitting_bmp.left(54), 18, 5700), 22, 5700)),
@@ -158,6 +165,14 @@ private slots:
             "too large \\(20000x20000 pixels, at most 40x30 here\\)");
         row("oldest BMP header of 40000 x 3", content(bmp_24(3, 3, core_header(40000, 3, 24))),
             "too large \\(40000x3 pixels");
+        // The oldest header's sizes are unsigned: 65506 rows, not 30 stored top row first, although
+        // the file holds 30 rows. Qt's decoder reads the height as -30.
+        row("oldest BMP header of 3 x 65506 holding 30 rows",
+            content(bmp_file(core_header(3, 65506, 24), rows_24(3, 30))),
+            "too large \\(3x65506 pixels, at most 40x30 here\\)");
+        row("16-byte BMP header of 3 x 65506 holding 30 rows",
+            content(bmp_file(core_header(3, 65506, 24, 16), rows_24(3, 30))),
+            "too large \\(3x65506 pixels, at most 40x30 here\\)");
         row("BMP at the limit", content(fitting_bmp), "");
         row("BMP one column too wide", content(bmp({ 41, 30 })), "too large \\(41x30 pixels");
         row("BMP one row too high", content(bmp({ 40, 31 })), "too large \\(40x31 pixels");
