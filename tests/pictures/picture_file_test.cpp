@@ -66,6 +66,14 @@ QByteArray bmp_24(int width, int height, const QByteArray& header)
     return bmp_file(header, rows_24(width, height));
 }
 
+// A version 4 info header for a 32-bit picture whose colour masks give it an alpha channel.
+QByteArray v4_header(int width, int height, int compression)
+{
+    QByteArray header = info_header(width, height, 32, compression, 0, 108);
+    header.replace(40, 16, u32(0xff0000) + u32(0xff00) + u32(0xff) + u32(0xff000000u));
+    return header;
+}
+
 // How a case's file is made in its folder.
 using Maker = std::function<bool(const QString& path)>;
 
@@ -137,6 +145,11 @@ private slots:
         // More bytes than any picture that fits could need (40 x 30 x 4 bytes and 1 MiB): not read.
         row("file of too many bytes", content(QByteArray(1100000, 'x')),
             "too large \\(1100000 bytes, at most 1053376 here\\)");
+        // Bytes after a picture's data are not read, and a file may hold as many as the limit.
+        const QByteArray padded_bmp = fitting_bmp + QByteArray(1053376 - fitting_bmp.size(), '\0');
+        row("BMP file of exactly the byte limit", content(padded_bmp), "");
+        row("BMP file one byte over the byte limit", content(padded_bmp + '\0'),
+            "too large \\(1053377 bytes, at most 1053376 here\\)");
         row("empty", content({}), "not a picture");
         row("text", content("Ceci n'est pas une image."), "not a picture");
 
@@ -224,6 +237,13 @@ private slots:
         row("OS/2 BMP with colour masks", content(os2_bitfields), "");
         row("OS/2 BMP with colour masks, 12 bytes short", content(os2_bitfields.chopped(12)),
             "truncated \\(its data gives only 3 of its 4 rows\\)");
+
+        const QByteArray v4_no_compression
+            = bmp_file(v4_header(4, 3, 0), QByteArray(4 * 4 * 3, 'a'));
+        row("BMP with an alpha mask, no compression said", content(v4_no_compression), "");
+        row("BMP with an alpha mask, no compression said, a byte short",
+            content(v4_no_compression.chopped(1)),
+            "truncated \\(its data gives only 2 of its 3 rows\\)");
 
         // Qt clears a 4-bit picture before it decodes it: the rows that the data does not reach
         // are not left as they were found, and still not in the file.
@@ -372,9 +392,13 @@ private slots:
                 expected_argb.setPixel(x, y, colour);
             }
         }
-        QByteArray v4 = info_header(7, 5, 32, 3, 0, 108);
-        v4.replace(40, 16, u32(0xff0000) + u32(0xff00) + u32(0xff) + u32(0xff000000u));
-        QTest::newRow("32 bits with an alpha mask") << bmp_file(v4, rows_argb) << expected_argb;
+        QTest::newRow("32 bits with an alpha mask")
+            << bmp_file(v4_header(7, 5, 3), rows_argb) << expected_argb;
+        // The same header saying its pixels are not compressed, masks and all: the header claims
+        // no alpha channel and the decoded picture has one, so the first decoding, onto a canvas
+        // without alpha, gives the layout to decode onto.
+        QTest::newRow("32 bits with an alpha mask, no compression said")
+            << bmp_file(v4_header(7, 5, 0), rows_argb) << expected_argb;
 
         QImage runs(7, 5, QImage::Format_RGB32);
         for (int y = 0; y < 5; ++y) {
