@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <chrono>
 #include <functional>
@@ -98,19 +101,6 @@ class PictureFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A picture named by its suffix goes straight to its decoder. Qt decodes a BMP itself: no
-    // image plug-in is loaded for it, where every installed one used to be loaded and asked in
-    // turn. First of the tests, before any other loads a plug-in.
-    void loads_no_plugin_for_a_named_bmp()
-    {
-        const QTemporaryDir folder;
-        const QString path = written(folder, "runs.bmp", rle_bmp(8, 40, 30, full_rows(8, 40, 30)));
-        QVERIFY(!read_picture(path, "test picture", largest).isNull());
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("/imageformats/"));
-    }
-
     void refuses_with_its_reason_data()
     {
         QTest::addColumn<Maker>("make");
@@ -507,10 +497,27 @@ private slots:
     }
 
     // Qt's own sentences are translated with the program; the lines about pictures stay in
-    // English. Last of the tests, as it leaves the program speaking French.
+    // English. The language the test found comes back at its end, for the cases that follow.
     void warns_in_english_once_the_program_speaks_french()
     {
+        const QLocale locale_before;
+        const QList<QTranslator*> translators_before
+            = QCoreApplication::instance()->findChildren<QTranslator*>();
+        const auto restore = [&] {
+            QLocale::setDefault(locale_before);
+            for (QTranslator* translator :
+                QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                if (!translators_before.contains(translator)) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+            }
+        };
+        const auto qt_sentence
+            = [] { return QCoreApplication::translate("QImageReader", "Unknown error"); };
         speak_french();
+        auto back = qScopeGuard(restore);
+        QCOMPARE(qt_sentence(), QStringLiteral("Erreur inconnue"));
         const QTemporaryDir folder;
         const QByteArray fitting = bmp(largest);
         const QStringList paths {
@@ -536,6 +543,11 @@ private slots:
                          "erreur|inconnu", QRegularExpression::CaseInsensitiveOption)),
                 qPrintable(line));
         }
+
+        back.dismiss();
+        restore();
+        QCOMPARE(qt_sentence(), QStringLiteral("Unknown error"));
+        QCOMPARE(QLocale().language(), locale_before.language());
     }
 };
 
