@@ -325,6 +325,33 @@ private slots:
         QCOMPARE(comparable(picture), comparable(expected));
     }
 
+    // A relative path would name a file in whatever folder the program was started from: it is
+    // refused without being looked up, even where that folder holds a picture of that name.
+    void refuses_a_relative_path_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bare name") << QStringLiteral("picture.bmp");
+        QTest::newRow("from this folder") << QStringLiteral("./picture.bmp");
+        QTest::newRow("through a parent") << QStringLiteral("inner/../picture.bmp");
+        QTest::newRow("empty") << QString();
+    }
+
+    void refuses_a_relative_path()
+    {
+        QFETCH(QString, path);
+        const QTemporaryDir folder;
+        QVERIFY(!written(folder, "picture.bmp", bmp(largest)).isEmpty());
+        QVERIFY(QDir(folder.path()).mkdir("inner"));
+        const QString started_in = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started_in); });
+        QVERIFY(QDir::setCurrent(folder.path()));
+
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable("Cannot load the test picture " + path + ": not an absolute path"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(read_picture(path, "test picture", largest).isNull());
+    }
+
     // Every layout Qt reads is shown with its own pixels, whichever way its rows are stored and
     // whatever its header.
     void shows_each_layout_data()
