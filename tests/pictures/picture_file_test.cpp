@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLocale>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -449,6 +451,36 @@ private slots:
         const QImage picture = read_picture(path, "test picture", largest);
         QVERIFY(!picture.isNull());
         QCOMPARE(comparable(picture), comparable(expected));
+    }
+
+    // The reader finds the pixels a decoder never wrote by decoding onto canvases of known bits,
+    // which works only while Qt's decoders write into the picture they are handed when it has the
+    // picture's size and layout. Qt does not promise it: should one of them make a picture of its
+    // own instead, the reader refuses every picture of that layout as damaged, and this case says
+    // why.
+    void qt_decodes_into_the_picture_it_is_handed_data() { shows_each_layout_data(); }
+
+    void qt_decodes_into_the_picture_it_is_handed()
+    {
+        QFETCH(QByteArray, file);
+        const char* format = file.startsWith("BM") ? "BMP" : "JPEG";
+        const QImage alone = QImage::fromData(file, format);
+        QVERIFY(!alone.isNull());
+        for (const uchar fill : { 0x00, 0xff }) {
+            QImage canvas(alone.size(), alone.format());
+            std::memset(canvas.bits(), fill, std::size_t(canvas.sizeInBytes()));
+            const uchar* const handed = canvas.constBits();
+            QBuffer data(&file);
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            QVERIFY(QImageReader(&data, format).read(&canvas));
+            QVERIFY2(canvas.constBits() == handed,
+                qPrintable(QStringLiteral(
+                    "Qt's %1 decoder no longer writes into the picture it is handed: read_picture, "
+                    "which finds unwritten pixels that way, now refuses such pictures and needs "
+                    "another way to find them")
+                               .arg(format)));
+            QCOMPARE(canvas, alone);
+        }
     }
 
     // Run-length data may end its picture, or a row, before the last pixel, or jump over pixels:
