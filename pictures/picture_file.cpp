@@ -297,8 +297,8 @@ std::optional<BmpClaims> bmp_claims(QByteArrayView file, const QByteArray& forma
         return std::nullopt;
     const auto at = [&](qint64 offset) { return file.data() + offset; };
     const quint32 pixels_at = qFromLittleEndian<quint32>(at(10));
-    // Qt reads sizes of 32 bits from these lengths of info header, and takes any other length for
-    // the oldest kind, 12 bytes with unsigned 16-bit sizes.
+    // Qt reads sizes of 32 bits from these lengths of info header, and reads any other length as
+    // the oldest kind, 12 bytes whose sizes take 16 bits, unsigned.
     switch (qFromLittleEndian<quint32>(at(14))) {
     case 40:
     case 64:
