@@ -280,20 +280,43 @@ int rows_left_as_found(const QImage& cleared, const QImage& set)
     return rows;
 }
 
-// The size that a BMP file's header claims, for when Qt's decoder will not say it: it refuses a
-// header beyond its own limit of pixels as if it were invalid, where the truth is that the picture
-// is too large.
-std::optional<QSize> claimed_bmp_size(QByteArrayView file)
+// What a BMP file's headers claim, read apart from Qt's decoder, which does not always say it:
+// it refuses a size beyond its own limit of pixels as if the data were invalid, reads the 16-bit
+// sizes of the oldest header as signed, and reads the pixels right after the headers when their
+// offset is beyond what a signed 32-bit number holds.
+struct BmpClaims {
+    QSize size;
+    quint32 pixels_at = 0; // the pixel data's offset from the start of the file
+};
+
+std::optional<BmpClaims> bmp_claims(QByteArrayView file, const QByteArray& format)
 {
     constexpr qint64 sizes_end = 26; // the width and the height end there in every kind of header
-    if (file.size() < sizes_end || !file.startsWith("BM"))
+    const bool named_bmp = format.isEmpty() || format == "bmp" || format == "dib";
+    if (!named_bmp || file.size() < sizes_end || !file.startsWith("BM"))
         return std::nullopt;
     const auto at = [&](qint64 offset) { return file.data() + offset; };
+    const quint32 pixels_at = qFromLittleEndian<quint32>(at(10));
+    // Qt reads sizes of 32 bits from these lengths of info header, and reads any other length as
+    // the oldest kind, 12 bytes whose sizes take 16 bits, unsigned.
+    switch (qFromLittleEndian<quint32>(at(14))) {
+    case 40:
+    case 64:
+    case 108:
+    case 124:
+        break;
+    default:
+        return BmpClaims {
+            QSize(qFromLittleEndian<quint16>(at(18)), qFromLittleEndian<quint16>(at(20))), pixels_at
+        };
+    }
+    // A negative height is a picture stored top row first.
     const qint64 clamp = std::numeric_limits<int>::max();
-    if (qFromLittleEndian<quint32>(at(14)) == 12) // the oldest kind, with 16-bit sizes
-        return QSize(qFromLittleEndian<quint16>(at(18)), qFromLittleEndian<quint16>(at(20)));
-    return QSize(int(std::min<qint64>(qFromLittleEndian<qint32>(at(18)), clamp)),
-        int(std::min<qint64>(std::abs(qint64(qFromLittleEndian<qint32>(at(22)))), clamp)));
+    return BmpClaims {
+        QSize(int(std::min<qint64>(qFromLittleEndian<qint32>(at(18)), clamp)),
+            int(std::min<qint64>(std::abs(qint64(qFromLittleEndian<qint32>(at(22)))), clamp))),
+        pixels_at
+    };
 }
 
 // What Qt's reader says went wrong, in English: its own sentence is translated with the rest of
@@ -314,90 +337,136 @@ QString decoder_reason(const QImageReader& reader)
     return QStringLiteral("not a picture: invalid picture data");
 }
 
-// The picture that the decoder named `format` (or, when it is empty, the one that recognises the
-// content) gives from `content`, or why it cannot be shown. Its size is checked from its header
-// before any pixel is decoded. It is then decoded onto a canvas of clear bits and, if some pixel
-// still has its bits clear, again onto one of set bits: a pixel that differs between the two is
-// one the decoder never wrote. This holds whatever the layout or the kind of header, without
-// walking the file a second time beside the decoder.
-std::variant<QImage, Refusal> decoded(
+// What a picture file's header tells, once checked: the decoder that reads the file, and the
+// size and layout in memory of the picture it gives.
+struct Header {
+    QByteArray decoder;
+    QSize size;
+    QImage::Format layout = QImage::Format_Invalid;
+};
+
+// The header of `content` as the decoder named `format` (or, when it is empty, the one that
+// recognises the content) reads it, or why the picture cannot be shown, before any pixel is
+// decoded: too large, cut short inside its header, pixel data that starts past the file's end.
+std::variant<Header, Refusal> checked_header(
     QByteArrayView content, const QByteArray& format, QSize largest)
 {
-    const DecoderComplaints complaints;
-    const auto refused = [&](QString reason) {
-        if (!complaints.messages().isEmpty())
-            reason += QStringLiteral(" [%1]").arg(complaints.messages().join(QStringLiteral("; ")));
-        return Refusal { reason };
+    const std::optional<BmpClaims> bmp = bmp_claims(content, format);
+    const auto fits = [&](QSize size) {
+        return size.width() <= largest.width() && size.height() <= largest.height();
     };
+    if (bmp && !fits(bmp->size))
+        return Refusal { too_large(bmp->size, largest) };
 
-    PictureData header_data(content);
-    QImageReader header(&header_data, format);
+    PictureData data(content);
+    QImageReader reader(&data, format);
     // Given a suffix, Qt would otherwise load image plug-ins one by one to ask each whether it
     // knows the suffix: every one of them for a BMP, which Qt decodes itself.
-    header.setAutoDetectImageFormat(format.isEmpty());
-    // Why the header cannot be read, once the format is `recognised` or before.
-    const auto unreadable = [&](bool recognised) {
-        const std::optional<QSize> claimed = claimed_bmp_size(content);
-        if (claimed && (claimed->width() > largest.width() || claimed->height() > largest.height()))
-            return refused(too_large(*claimed, largest));
-        return refused(recognised && header_data.ran_dry()
-                ? QStringLiteral("truncated (the file ends inside its header)")
-                : decoder_reason(header));
-    };
-    if (!header.canRead())
-        return unreadable(false);
-    header_data.forget_reads();
-    QSize size = header.size();
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    if (!reader.canRead())
+        return Refusal { decoder_reason(reader) };
+    data.forget_reads();
+    QSize size = reader.size();
     // Qt's BMP decoder gives the height of a picture stored top row first as its header does:
     // negative.
     size.setHeight(std::abs(size.height()));
-    if (!size.isValid())
-        return unreadable(true);
-    if (size.width() > largest.width() || size.height() > largest.height())
-        return refused(too_large(size, largest));
+    if (!size.isValid()) {
+        return Refusal { data.ran_dry()
+                ? QStringLiteral("truncated (the file ends inside its header)")
+                : decoder_reason(reader) };
+    }
+    if (!fits(size))
+        return Refusal { too_large(size, largest) };
+    if (bmp && bmp->pixels_at > quint64(content.size()))
+        return Refusal { QStringLiteral("truncated (its pixel data would start at byte %1, past "
+                                        "the end of its %2 bytes)")
+                             .arg(bmp->pixels_at)
+                             .arg(content.size()) };
+    return Header { reader.format(), size, reader.imageFormat() };
+}
 
-    const QByteArray decoder = header.format();
-    Decoding cleared = decode(content, decoder, canvas(size, header.imageFormat(), 0x00));
+// The picture decoded onto a canvas of clear bits and, if some pixel of it still has its bits
+// clear, again onto one of set bits: a pixel that differs between the two is one the decoder never
+// wrote. This holds whatever the layout or the kind of header, without walking the file a second
+// time beside the decoder. It needs Qt's decoder to write into the canvas it is handed, as Qt's
+// BMP and JPEG decoders do when the canvas has the picture's size and layout; Qt does not promise
+// it, so each decoding notes whether it did, and the picture file tests pin it for every layout.
+struct Decodings {
+    Decoding cleared;
+    std::optional<Decoding> set;
+};
+
+Decodings decoded_twice(QByteArrayView content, const Header& header)
+{
+    Decoding cleared = decode(content, header.decoder, canvas(header.size, header.layout, 0x00));
     // The header may not tell the picture's layout in memory (a 32-bit BMP's colour masks may
     // give it an alpha channel): the first decoding tells it.
     if (!cleared.picture.isNull() && !cleared.into_canvas)
-        cleared = decode(content, decoder, canvas(size, cleared.picture.format(), 0x00));
+        cleared
+            = decode(content, header.decoder, canvas(header.size, cleared.picture.format(), 0x00));
+    if (!cleared.into_canvas || !has_cleared_pixel(cleared.picture))
+        return { cleared, std::nullopt };
+    return { cleared,
+        decode(content, header.decoder, canvas(header.size, cleared.picture.format(), 0xff)) };
+}
+
+// Whether the decoded picture holds only what the file gives, and all of it: the picture, or why
+// it cannot be shown. `complained` says whether the decoder said anything while it read.
+std::variant<QImage, Refusal> verdict(
+    const Header& header, const Decodings& decodings, bool complained)
+{
+    const Decoding& cleared = decodings.cleared;
     if (cleared.ran_dry)
-        return refused(QStringLiteral("truncated (the decoder needed more than the file holds)"));
+        return Refusal { QStringLiteral(
+            "truncated (the decoder needed more than the file holds)") };
     if (cleared.picture.isNull())
-        return refused(QStringLiteral("not a picture: invalid picture data"));
+        return Refusal { QStringLiteral("not a picture: invalid picture data") };
     // libjpeg decodes damaged data to its end in grey and only says so.
-    if (!complaints.messages().isEmpty())
-        return refused(QStringLiteral("damaged picture data"));
+    if (complained)
+        return Refusal { QStringLiteral("damaged picture data") };
+    const QSize size = header.size;
     if (cleared.picture.size() != size)
-        return refused(QStringLiteral("damaged picture data (its header said %1x%2 pixels)")
-                           .arg(size.width())
-                           .arg(size.height()));
-    const QString unsteady
-        = QStringLiteral("damaged picture data (its layout changes from one reading to the next)");
-    if (!cleared.into_canvas)
-        return refused(unsteady);
-    int unwritten = 0;
-    if (has_cleared_pixel(cleared.picture)) {
-        const Decoding set = decode(content, decoder, canvas(size, cleared.picture.format(), 0xff));
-        if (!set.into_canvas)
-            return refused(unsteady);
-        unwritten = rows_left_as_found(cleared.picture, set.picture);
-    }
+        return Refusal { QStringLiteral("damaged picture data (its header said %1x%2 pixels)")
+                             .arg(size.width())
+                             .arg(size.height()) };
+    if (!cleared.into_canvas || (decodings.set && !decodings.set->into_canvas))
+        return Refusal { QStringLiteral(
+            "damaged picture data (its layout changes from one reading to the next)") };
+    const int unwritten
+        = decodings.set ? rows_left_as_found(cleared.picture, decodings.set->picture) : 0;
     // Pixels that the decoder passed over on the data's own word, as run-length data may skip
     // pixels or end before its last row, keep their clear bits: the palette's first colour, as
     // on a cleared bitmap. Only pixels it left because the data ran out make the picture
     // incomplete.
     if (unwritten > 0 && cleared.cut_short)
-        return refused(QStringLiteral("truncated (its data gives only %1 of its %2 rows)")
-                           .arg(size.height() - unwritten)
-                           .arg(size.height()));
+        return Refusal { QStringLiteral("truncated (its data gives only %1 of its %2 rows)")
+                             .arg(size.height() - unwritten)
+                             .arg(size.height()) };
     // Qt's BMP decoder reads exactly what each part needs, where libjpeg reads ahead: a read of
     // it that comes up short is a file cut short, even where Qt clears the rows first (4 bits a
     // pixel) so that no pixel is left as found.
-    if (cleared.cut_short && (decoder == "bmp" || decoder == "dib"))
-        return refused(QStringLiteral("truncated (its pixel data ends before its last row)"));
+    if (cleared.cut_short && (header.decoder == "bmp" || header.decoder == "dib"))
+        return Refusal { QStringLiteral("truncated (its pixel data ends before its last row)") };
     return cleared.picture;
+}
+
+// The picture in `content`, read by the decoder named `format`, or why it cannot be shown, with
+// what the decoder said about it.
+std::variant<QImage, Refusal> decoded(
+    QByteArrayView content, const QByteArray& format, QSize largest)
+{
+    const DecoderComplaints complaints;
+    std::variant<Header, Refusal> header = checked_header(content, format, largest);
+    std::variant<QImage, Refusal> result = Refusal {};
+    if (const auto* checked = std::get_if<Header>(&header))
+        result
+            = verdict(*checked, decoded_twice(content, *checked), !complaints.messages().isEmpty());
+    else
+        result = std::get<Refusal>(header);
+    if (auto* refusal = std::get_if<Refusal>(&result); refusal && !complaints.messages().isEmpty())
+        refusal->reason
+            += QStringLiteral(" [%1]").arg(complaints.messages().join(QStringLiteral("; ")));
+    return result;
 }
 }
 

@@ -3,7 +3,8 @@
 // with read_picture, from a file named .bmp and from one named .jpg. A picture it shows must hold
 // only what the file gives, which is checked here apart from the reader: Qt's decoder, run onto a
 // canvas of clear bits and onto one of set bits, must write every pixel of it (run-length data
-// may skip pixels, which the picture then has clear), and a JPEG shown must hold its
+// may skip pixels, which the picture then has clear), a BMP shown must have its pixel data inside
+// the file and, with the oldest header, the size it gives, and a JPEG shown must hold its
 // end-of-picture marker. Any breach aborts.
 
 #include "pictures/picture_file.h"
@@ -63,6 +64,20 @@ bool run_length_bmp(const QByteArray& data)
     return compression == 1 || compression == 2;
 }
 
+// Whether a BMP shown as `shown` agrees with its headers read as the format has them: the pixel
+// data's offset is unsigned, and so are the 16-bit sizes of the oldest, 12-byte header.
+bool agrees_with_bmp_headers(const QByteArray& data, const QImage& shown)
+{
+    if (data.size() < 26 || !data.startsWith("BM"))
+        return true;
+    const auto at = [&](int offset) { return data.constData() + offset; };
+    if (qFromLittleEndian<quint32>(at(10)) > quint32(data.size()))
+        return false;
+    return qFromLittleEndian<quint32>(at(14)) != 12
+        || shown.size()
+        == QSize(qFromLittleEndian<quint16>(at(18)), qFromLittleEndian<quint16>(at(20)));
+}
+
 bool cleared_pixel(const QImage& picture, int x, int y)
 {
     if (picture.depth() < 8)
@@ -99,6 +114,8 @@ void read_as(const QByteArray& data, const char* suffix)
         return;
     if (shown.width() > largest.width() || shown.height() > largest.height())
         breach("it is larger than the limit", suffix);
+    if (QByteArray(suffix) == "bmp" && !agrees_with_bmp_headers(data, shown))
+        breach("its headers give another size, or pixel data past the file's end", suffix);
     if (QByteArray(suffix) == "jpg" && !data.contains("\xff\xd9"))
         breach("the file holds no end-of-picture marker", suffix);
 

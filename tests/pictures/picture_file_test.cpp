@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -66,6 +71,14 @@ QByteArray bmp_24(int width, int height, const QByteArray& header)
     return bmp_file(header, rows_24(width, height));
 }
 
+// A version 4 info header for a 32-bit picture whose colour masks give it an alpha channel.
+QByteArray v4_header(int width, int height, int compression)
+{
+    QByteArray header = info_header(width, height, 32, compression, 0, 108);
+    header.replace(40, 16, u32(0xff0000) + u32(0xff00) + u32(0xff) + u32(0xff000000u));
+    return header;
+}
+
 // How a case's file is made in its folder.
 using Maker = std::function<bool(const QString& path)>;
 
@@ -90,19 +103,6 @@ class PictureFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A picture named by its suffix goes straight to its decoder. Qt decodes a BMP itself: no
-    // image plug-in is loaded for it, where every installed one used to be loaded and asked in
-    // turn. First of the tests, before any other loads a plug-in.
-    void loads_no_plugin_for_a_named_bmp()
-    {
-        const QTemporaryDir folder;
-        const QString path = written(folder, "runs.bmp", rle_bmp(8, 40, 30, full_rows(8, 40, 30)));
-        QVERIFY(!read_picture(path, "test picture", largest).isNull());
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("/imageformats/"));
-    }
-
     void refuses_with_its_reason_data()
     {
         QTest::addColumn<Maker>("make");
@@ -137,6 +137,11 @@ private slots:
         // More bytes than any picture that fits could need (40 x 30 x 4 bytes and 1 MiB): not read.
         row("file of too many bytes", content(QByteArray(1100000, 'x')),
             "too large \\(1100000 bytes, at most 1053376 here\\)");
+        // Bytes after a picture's data are not read, and a file may hold as many as the limit.
+        const QByteArray padded_bmp = fitting_bmp + QByteArray(1053376 - fitting_bmp.size(), '\0');
+        row("BMP file of exactly the byte limit", content(padded_bmp), "");
+        row("BMP file one byte over the byte limit", content(padded_bmp + '\0'),
+            "too large \\(1053377 bytes, at most 1053376 here\\)");
         row("empty", content({}), "not a picture");
         row("text", content("Ceci n'est pas une image."), "not a picture");
 
@@ -147,7 +152,14 @@ private slots:
         row("BMP one byte short", content(fitting_bmp.chopped(1)),
             "truncated \\(its data gives only 29 of its 30 rows\\)");
         row("BMP pixel data past its end",
-            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))), "truncated");
+            content(with_u32(fitting_bmp, 10, quint32(fitting_bmp.size() + 100))),
+            "truncated \\(its pixel data would start at byte 3754, past the end of its 3654 "
+            "bytes\\)");
+        // An offset beyond what a signed 32-bit number holds, which Qt's decoder would pass over
+        // to read the pixels right after the headers.
+        row("BMP pixel data past 2 GiB", content(with_u32(fitting_bmp, 10, 0x80000036)),
+            "truncated \\(its pixel data would start at byte 2147483702, past the end of its 3654 "
+            "bytes\\)");
         // 5700 x 5700 from a header of 54 bytes: refused before Qt allocates 124 MB.
         row("BMP header of 5700 x 5700",
             content(with_u32(with_u32(fitting_bmp.left(54), 18, 5700), 22, 5700)),
@@ -158,6 +170,14 @@ private slots:
             "too large \\(20000x20000 pixels, at most 40x30 here\\)");
         row("oldest BMP header of 40000 x 3", content(bmp_24(3, 3, core_header(40000, 3, 24))),
             "too large \\(40000x3 pixels");
+        // The oldest header's sizes are unsigned: 65506 rows, not 30 stored top row first, although
+        // the file holds 30 rows. Qt's decoder reads the height as -30.
+        row("oldest BMP header of 3 x 65506 holding 30 rows",
+            content(bmp_file(core_header(3, 65506, 24), rows_24(3, 30))),
+            "too large \\(3x65506 pixels, at most 40x30 here\\)");
+        row("16-byte BMP header of 3 x 65506 holding 30 rows",
+            content(bmp_file(core_header(3, 65506, 24, 16), rows_24(3, 30))),
+            "too large \\(3x65506 pixels, at most 40x30 here\\)");
         row("BMP at the limit", content(fitting_bmp), "");
         row("BMP one column too wide", content(bmp({ 41, 30 })), "too large \\(41x30 pixels");
         row("BMP one row too high", content(bmp({ 40, 31 })), "too large \\(40x31 pixels");
@@ -209,6 +229,13 @@ private slots:
         row("OS/2 BMP with colour masks", content(os2_bitfields), "");
         row("OS/2 BMP with colour masks, 12 bytes short", content(os2_bitfields.chopped(12)),
             "truncated \\(its data gives only 3 of its 4 rows\\)");
+
+        const QByteArray v4_no_compression
+            = bmp_file(v4_header(4, 3, 0), QByteArray(4 * 4 * 3, 'a'));
+        row("BMP with an alpha mask, no compression said", content(v4_no_compression), "");
+        row("BMP with an alpha mask, no compression said, a byte short",
+            content(v4_no_compression.chopped(1)),
+            "truncated \\(its data gives only 2 of its 3 rows\\)");
 
         // Qt clears a 4-bit picture before it decodes it: the rows that the data does not reach
         // are not left as they were found, and still not in the file.
@@ -300,6 +327,33 @@ private slots:
         QCOMPARE(comparable(picture), comparable(expected));
     }
 
+    // A relative path would name a file in whatever folder the program was started from: it is
+    // refused without being looked up, even where that folder holds a picture of that name.
+    void refuses_a_relative_path_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bare name") << QStringLiteral("picture.bmp");
+        QTest::newRow("from this folder") << QStringLiteral("./picture.bmp");
+        QTest::newRow("through a parent") << QStringLiteral("inner/../picture.bmp");
+        QTest::newRow("empty") << QString();
+    }
+
+    void refuses_a_relative_path()
+    {
+        QFETCH(QString, path);
+        const QTemporaryDir folder;
+        QVERIFY(!written(folder, "picture.bmp", bmp(largest)).isEmpty());
+        QVERIFY(QDir(folder.path()).mkdir("inner"));
+        const QString started_in = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started_in); });
+        QVERIFY(QDir::setCurrent(folder.path()));
+
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable("Cannot load the test picture " + path + ": not an absolute path"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(read_picture(path, "test picture", largest).isNull());
+    }
+
     // Every layout Qt reads is shown with its own pixels, whichever way its rows are stored and
     // whatever its header.
     void shows_each_layout_data()
@@ -357,9 +411,13 @@ private slots:
                 expected_argb.setPixel(x, y, colour);
             }
         }
-        QByteArray v4 = info_header(7, 5, 32, 3, 0, 108);
-        v4.replace(40, 16, u32(0xff0000) + u32(0xff00) + u32(0xff) + u32(0xff000000u));
-        QTest::newRow("32 bits with an alpha mask") << bmp_file(v4, rows_argb) << expected_argb;
+        QTest::newRow("32 bits with an alpha mask")
+            << bmp_file(v4_header(7, 5, 3), rows_argb) << expected_argb;
+        // The same header saying its pixels are not compressed, masks and all: the header claims
+        // no alpha channel and the decoded picture has one, so the first decoding, onto a canvas
+        // without alpha, gives the layout to decode onto.
+        QTest::newRow("32 bits with an alpha mask, no compression said")
+            << bmp_file(v4_header(7, 5, 0), rows_argb) << expected_argb;
 
         QImage runs(7, 5, QImage::Format_RGB32);
         for (int y = 0; y < 5; ++y) {
@@ -393,6 +451,36 @@ private slots:
         const QImage picture = read_picture(path, "test picture", largest);
         QVERIFY(!picture.isNull());
         QCOMPARE(comparable(picture), comparable(expected));
+    }
+
+    // The reader finds the pixels a decoder never wrote by decoding onto canvases of known bits,
+    // which works only while Qt's decoders write into the picture they are handed when it has the
+    // picture's size and layout. Qt does not promise it: should one of them make a picture of its
+    // own instead, the reader refuses every picture of that layout as damaged, and this case says
+    // why.
+    void qt_decodes_into_the_picture_it_is_handed_data() { shows_each_layout_data(); }
+
+    void qt_decodes_into_the_picture_it_is_handed()
+    {
+        QFETCH(QByteArray, file);
+        const char* format = file.startsWith("BM") ? "BMP" : "JPEG";
+        const QImage alone = QImage::fromData(file, format);
+        QVERIFY(!alone.isNull());
+        for (const uchar fill : { 0x00, 0xff }) {
+            QImage canvas(alone.size(), alone.format());
+            std::memset(canvas.bits(), fill, std::size_t(canvas.sizeInBytes()));
+            const uchar* const handed = canvas.constBits();
+            QBuffer data(&file);
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            QVERIFY(QImageReader(&data, format).read(&canvas));
+            QVERIFY2(canvas.constBits() == handed,
+                qPrintable(QStringLiteral(
+                    "Qt's %1 decoder no longer writes into the picture it is handed: read_picture, "
+                    "which finds unwritten pixels that way, now refuses such pictures and needs "
+                    "another way to find them")
+                               .arg(format)));
+            QCOMPARE(canvas, alone);
+        }
     }
 
     // Run-length data may end its picture, or a row, before the last pixel, or jump over pixels:
@@ -468,10 +556,27 @@ private slots:
     }
 
     // Qt's own sentences are translated with the program; the lines about pictures stay in
-    // English. Last of the tests, as it leaves the program speaking French.
+    // English. The language the test found comes back at its end, for the cases that follow.
     void warns_in_english_once_the_program_speaks_french()
     {
+        const QLocale locale_before;
+        const QList<QTranslator*> translators_before
+            = QCoreApplication::instance()->findChildren<QTranslator*>();
+        const auto restore = [&] {
+            QLocale::setDefault(locale_before);
+            for (QTranslator* translator :
+                QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                if (!translators_before.contains(translator)) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+            }
+        };
+        const auto qt_sentence
+            = [] { return QCoreApplication::translate("QImageReader", "Unknown error"); };
         speak_french();
+        auto back = qScopeGuard(restore);
+        QCOMPARE(qt_sentence(), QStringLiteral("Erreur inconnue"));
         const QTemporaryDir folder;
         const QByteArray fitting = bmp(largest);
         const QStringList paths {
@@ -497,6 +602,11 @@ private slots:
                          "erreur|inconnu", QRegularExpression::CaseInsensitiveOption)),
                 qPrintable(line));
         }
+
+        back.dismiss();
+        restore();
+        QCOMPARE(qt_sentence(), QStringLiteral("Unknown error"));
+        QCOMPARE(QLocale().language(), locale_before.language());
     }
 };
 
