@@ -161,9 +161,9 @@ void SignCalculatorTest::fits_its_panel()
     }
 
     // A note no place of the list can bring, measured against the note's room all the same.
-    const Place polar { u"Longyearbyen", 78.2232, 15.6267, "Arctic/Longyearbyen" };
-    const QString polar_note = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), &polar).note;
-    QVERIFY(polar_note.contains(u"cercle polaire"));
+    const Place polar { u"Rovaniemi", 66.5, 25.72, "Europe/Helsinki" };
+    const QString polar_note = calculate_sign(QDate(1990, 8, 5), QTime(22, 20), &polar).note;
+    QVERIFY(polar_note.contains(u"l'écliptique se confond presque avec l'horizon"));
     QVERIFY(shows_whole(label("result_note"), polar_note));
 
     // The longest place name shows whole in the place field.
@@ -579,14 +579,13 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
 
-    // A French name; then Tromsø, beyond the Arctic Circle.
+    // A French name; then Tromsø, beyond the Arctic Circle, where the ecliptic rises all the same.
     retype(place_text, QStringLiteral("Hanoï"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
     retype(place_text, QStringLiteral("Tromsø"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
-    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
-    QVERIFY(label("result_note")->text().contains(u"cercle polaire"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("Scorpion"));
 }
 
 void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
