@@ -85,14 +85,47 @@ bool begins_a_month(const QString& word)
     return false;
 }
 
-TypedDate with_status(TypedStatus status) { return TypedDate { status, QDate() }; }
+TypedDate with_status(TypedStatus status) { return TypedDate { status, QDate(), false }; }
 
 // A day, month and year whose digits are all there.
 TypedDate whole_date(int year, int month, int day)
 {
     const QDate date(year, month, day);
-    return date.isValid() ? TypedDate { TypedStatus::complete, date }
+    return date.isValid() ? TypedDate { TypedStatus::complete, date, false }
                           : with_status(TypedStatus::impossible);
+}
+
+// The latest year ending in `two_digits` that is not after `today`'s year: a birth date lies in
+// the past, and within a century of today most often.
+int year_of_two_digits(int two_digits, QDate today)
+{
+    const int this_year = today.year();
+    const int year = this_year - ((this_year % 100 - two_digits) % 100 + 100) % 100;
+    return year >= first_typed_date.year() ? year : year + 100;
+}
+
+// The same as whole_date, for a year typed in two digits.
+TypedDate date_of_short_year(const QString& year, int month, int day, QDate today)
+{
+    TypedDate date = whole_date(year_of_two_digits(year.toInt(), today), month, day);
+    date.century_chosen = date.status == TypedStatus::complete;
+    return date;
+}
+
+// « le 3 mars 1985 »: the article in front of a date says nothing. While it is being typed, "l"
+// and "le" may still begin one.
+bool begins_with_article(QList<Token>& tokens, const QString& typed)
+{
+    if (tokens.isEmpty() || tokens[0].digits || tokens[0].end - tokens[0].text.size() != 0)
+        return false;
+    const QString& word = tokens[0].text;
+    if (word != u"le" && !(tokens.size() == 1 && QStringView(u"le").startsWith(word)))
+        return false;
+    // "le3/3/85" would be a slip; an article stands apart from what follows it.
+    if (tokens.size() > 1 && (tokens[0].end >= typed.size() || !typed[tokens[0].end].isSpace()))
+        return false;
+    tokens.removeFirst();
+    return true;
 }
 
 // Day and month typed so far, before the year is: out of range already, or still possible.
@@ -105,7 +138,7 @@ TypedStatus partial_date(const QList<Token>& parts)
     return TypedStatus::incomplete;
 }
 
-TypedDate read_year_last(const QList<Token>& parts, int month)
+TypedDate read_year_last(const QList<Token>& parts, int month, QDate today)
 {
     if (parts[0].text.size() > 2 || (parts[1].digits && parts[1].text.size() > 2))
         return with_status(TypedStatus::unreadable);
@@ -113,23 +146,28 @@ TypedDate read_year_last(const QList<Token>& parts, int month)
         return with_status(partial_date(parts));
     if (parts.size() > 3 || !parts[2].digits || parts[2].text.size() > 4)
         return with_status(TypedStatus::unreadable);
-    if (parts[2].text.size() < 4)
+    const QString& year = parts[2].text;
+    if (year.size() == 2)
+        return date_of_short_year(year, month, parts[0].text.toInt(), today);
+    if (year.size() < 4)
         return with_status(partial_date(parts));
-    return whole_date(parts[2].text.toInt(), month, parts[0].text.toInt());
+    return whole_date(year.toInt(), month, parts[0].text.toInt());
 }
 
 } // namespace
 
-TypedDate read_typed_date(QStringView text)
+TypedDate read_typed_date(QStringView text, QDate today)
 {
     const QString typed = folded(text.trimmed());
     std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
     if (!found)
         return with_status(TypedStatus::unreadable);
+    if (found->isEmpty())
+        return with_status(TypedStatus::empty);
+    if (begins_with_article(*found, typed) && found->isEmpty())
+        return with_status(TypedStatus::incomplete);
     read_first_as_number(*found);
     const QList<Token>& parts = *found;
-    if (parts.isEmpty())
-        return with_status(TypedStatus::empty);
     if (!parts[0].digits)
         return with_status(TypedStatus::unreadable);
 
@@ -141,6 +179,9 @@ TypedDate read_typed_date(QStringView text)
                                                   : TypedStatus::unreadable);
         if (digits.size() > 8)
             return with_status(TypedStatus::unreadable);
+        if (digits.size() == 6)
+            return date_of_short_year(
+                digits.mid(4), digits.mid(2, 2).toInt(), digits.left(2).toInt(), today);
         if (digits.size() < 8)
             return with_status(TypedStatus::incomplete);
         return whole_date(digits.mid(4).toInt(), digits.mid(2, 2).toInt(), digits.left(2).toInt());
@@ -149,7 +190,7 @@ TypedDate read_typed_date(QStringView text)
     if (!parts[1].digits) {
         const int month = month_named(parts[1].text);
         if (month != 0)
-            return read_year_last(parts, month);
+            return read_year_last(parts, month, today);
         const bool still_typing = parts.size() == 2 && begins_a_month(parts[1].text);
         return with_status(still_typing ? TypedStatus::incomplete : TypedStatus::unreadable);
     }
@@ -168,7 +209,7 @@ TypedDate read_typed_date(QStringView text)
             return with_status(TypedStatus::incomplete);
         return whole_date(parts[0].text.toInt(), parts[1].text.toInt(), parts[2].text.toInt());
     }
-    return read_year_last(parts, parts[1].text.toInt());
+    return read_year_last(parts, parts[1].text.toInt(), today);
 }
 
 TypedTime read_typed_time(QStringView text)
@@ -218,8 +259,8 @@ QString typed_date_problem(TypedStatus status)
     case TypedStatus::empty:
         return QStringLiteral("Veuillez saisir la date de naissance, par exemple 28/01/1974.");
     case TypedStatus::incomplete:
-        return QStringLiteral("Date incomplète : veuillez l'écrire en entier, avec l'année en "
-                              "quatre chiffres, par exemple 28/01/1974.");
+        return QStringLiteral("Date incomplète : veuillez l'écrire en entier, jour, mois et "
+                              "année, par exemple 28/01/1974.");
     case TypedStatus::impossible:
         return QStringLiteral("Cette date n'existe pas : veuillez vérifier le jour et le mois.");
     case TypedStatus::unreadable:
@@ -251,9 +292,9 @@ QString date_text(QDate date) { return date.toString(u"dd/MM/yyyy"); }
 
 QString time_text(QTime time) { return time.toString(u"HH:mm"); }
 
-std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps)
+std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps, QDate today)
 {
-    const TypedDate typed = read_typed_date(text);
+    const TypedDate typed = read_typed_date(text, today);
     if (typed.status != TypedStatus::complete)
         return std::nullopt;
     // Where the cursor stands in "dd/MM/yyyy": day, month or year.

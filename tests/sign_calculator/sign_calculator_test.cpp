@@ -323,11 +323,11 @@ void SignCalculatorTest::takes_dates_as_typed_data()
                                 << "07:38"
                                 << "—"
                                 << "Cette date n'existe pas";
-    QTest::newRow("two-digit year") << "28/01/74"
+    QTest::newRow("one-digit year") << "28/01/7"
                                     << "07:38"
                                     << "—"
-                                    << "quatre chiffres";
-    QTest::newRow("year being typed") << "28/01/19"
+                                    << "Date incomplète";
+    QTest::newRow("year being typed") << "28/01/197"
                                       << "07:38"
                                       << "—"
                                       << "Date incomplète";
