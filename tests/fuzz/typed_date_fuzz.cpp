@@ -7,6 +7,7 @@
 
 #include "calculator/typed_date.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -91,9 +92,10 @@ void check_time(const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // No character takes more than four bytes in UTF-8.
+    const qsizetype bytes = std::min(static_cast<qsizetype>(size), 4 * longest_text);
     const QString text
-        = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-              .left(longest_text);
+        = QString::fromUtf8(reinterpret_cast<const char*>(data), bytes).left(longest_text);
     check_date(text);
     check_time(text);
     return 0;
