@@ -173,19 +173,29 @@ double sun_longitude_after(const SkyAtInstant& sky, std::int64_t msecs_later)
         sky.sun_longitude + sky.sun_pace * days + 0.5 * sky.sun_pace_change * days * days);
 }
 
-double ascendant_longitude(const SkyAtInstant& sky, double latitude, double longitude)
+std::optional<double> ascendant_longitude(
+    const SkyAtInstant& sky, double latitude, double longitude)
 {
-    // The rising point of the ecliptic for the local apparent sidereal time θ: the two arguments of
-    // atan2 keep their signs, so the eastern intersection comes out, never the western one.
+    // On the true equator and equinox of date, the zenith stands at right ascension θ, the local
+    // apparent sidereal time, and declination φ; the ecliptic's pole at right ascension 270° and
+    // declination 90° - ε. The horizon and the ecliptic meet along the line at right angles to
+    // both poles, and the eastern end of that line is the point that rises: a point of the
+    // horizon climbs while its hour angle is negative.
     const double theta = sky.sidereal_time + longitude * ERFA_DD2R;
     const double phi = latitude * ERFA_DD2R;
     const double eps = sky.true_obliquity;
-    const double rising = std::atan2(
-        std::cos(theta), -(std::sin(theta) * std::cos(eps) + std::tan(phi) * std::sin(eps)));
-    return degrees_in_circle(rising * ERFA_DR2D);
-}
-
-bool ascendant_defined(const SkyAtInstant& sky, double latitude)
-{
-    return std::abs(latitude) < 90.0 - sky.true_obliquity * ERFA_DR2D;
+    double zenith[3], ecliptic_pole[3], meeting[3];
+    eraS2c(theta, phi, zenith);
+    eraS2c(-ERFA_DPI / 2, ERFA_DPI / 2 - eps, ecliptic_pole);
+    eraPxp(zenith, ecliptic_pole, meeting);
+    // The length of the cross product is the sine of the angle between the two planes.
+    if (eraPm(meeting) < std::sin(ecliptic_along_horizon * ERFA_DD2R))
+        return std::nullopt;
+    double east[3] = { -std::sin(theta), std::cos(theta), 0.0 };
+    if (eraPdp(meeting, east) < 0)
+        eraSxp(-1.0, meeting, meeting);
+    // Onto the ecliptic's own axes: x towards the equinox, y towards longitude 90°.
+    const double along_x = meeting[0];
+    const double along_y = meeting[1] * std::cos(eps) + meeting[2] * std::sin(eps);
+    return degrees_in_circle(std::atan2(along_y, along_x) * ERFA_DR2D);
 }

@@ -24,10 +24,16 @@ std::optional<SkyAtInstant> sky_at(std::int64_t utc_msecs);
 // multiplications instead of the Earth's whole orbit.
 double sun_longitude_after(const SkyAtInstant& sky, std::int64_t msecs_later);
 
-// The ecliptic longitude, in degrees in [0, 360), rising on the eastern horizon at a place of the
-// given latitude and east longitude (degrees).
-double ascendant_longitude(const SkyAtInstant& sky, double latitude, double longitude);
+// How close to the horizon the ecliptic may lie and still be given a rising point, in degrees.
+// Near the polar circles the ecliptic lies along the horizon for a few minutes of some days, and
+// there the point where the two meet turns several degrees a minute and more; within this angle
+// the time of birth to the minute no longer tells the rising sign.
+inline constexpr double ecliptic_along_horizon = 1.0;
 
-// Whether the ascendant is given at this latitude: beyond the polar circles the ecliptic can lie
-// along the horizon and the rising point jumps, so the calculator says nothing there.
-bool ascendant_defined(const SkyAtInstant& sky, double latitude);
+// The ecliptic longitude, in degrees in [0, 360), rising at a place of the given latitude and east
+// longitude (degrees): of the two points where the ecliptic meets the horizon, the one on its
+// eastern side, whose ecliptic point climbs. At every latitude, beyond the polar circles too, where
+// the usual formula gives the setting point at some hours. None when the ecliptic lies within
+// ecliptic_along_horizon of the horizon.
+std::optional<double> ascendant_longitude(
+    const SkyAtInstant& sky, double latitude, double longitude);

@@ -150,14 +150,20 @@ struct Placement {
     QString sign;
     QString decan;
     QString ascendant;
+    bool ecliptic_along_horizon = false; // no rising point to tell: see ascendant_longitude
 };
 
 Placement placement_at(const SkyAtInstant& sky, const Place* place)
 {
     Placement placement { sign_name(sky.sun_longitude), decan_name(sky.sun_longitude), {} };
-    if (place && ascendant_defined(sky, place->latitude))
-        placement.ascendant
-            = sign_name(ascendant_longitude(sky, place->latitude, place->longitude));
+    if (!place)
+        return placement;
+    const std::optional<double> rising
+        = ascendant_longitude(sky, place->latitude, place->longitude);
+    if (rising)
+        placement.ascendant = sign_name(*rising);
+    else
+        placement.ecliptic_along_horizon = true;
     return placement;
 }
 
@@ -240,7 +246,9 @@ SignReading reading_at_moment(const BirthMoment& moment, QTime time, const Local
     SignReading reading;
     reading.sign = either(first.sign, second.sign);
     reading.decan = either(first.decan, second.decan);
-    reading.ascendant = either(first.ascendant, second.ascendant);
+    // Both ascendants, or none when the ecliptic hid one of them along the horizon.
+    if (!first.ascendant.isEmpty() && !second.ascendant.isEmpty())
+        reading.ascendant = either(first.ascendant, second.ascendant);
 
     if (near_boundary(sky->sun_longitude, day)) {
         const std::optional<SunOverDay> sun = sun_over_day(day);
@@ -254,8 +262,9 @@ SignReading reading_at_moment(const BirthMoment& moment, QTime time, const Local
                                 "vaut pour %2, la seconde pour %3.")
                      .arg(time_text(time), utc_offset_text(moment.offsets[0]),
                          utc_offset_text(moment.offsets[1]));
-    if (place && !ascendant_defined(*sky, place->latitude))
-        notes << QStringLiteral("Au-delà du cercle polaire, l'ascendant n'est pas donné.");
+    if (first.ecliptic_along_horizon || second.ecliptic_along_horizon)
+        notes << QStringLiteral("À cette heure-là, en ce lieu, l'écliptique se confond presque "
+                                "avec l'horizon : l'ascendant ne peut pas être donné.");
     reading.note = notes.join(u' ');
     return reading;
 }

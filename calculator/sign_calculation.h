@@ -27,7 +27,9 @@ struct SignReading {
     // them when the birth data leave the choice open. Empty when nothing can be said.
     QString sign;
     QString decan;
-    QString ascendant; // empty when not given: no time, no place, or beyond a polar circle
+    // Empty when not given: no time, no place, or, near a polar circle, the ecliptic almost along
+    // the horizon.
+    QString ascendant;
     QString note; // French sentences on what the user should know or check; may be empty
 };
 

@@ -7,13 +7,14 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 struct Token {
-    QString text;
+    QStringView text; // within the text it was cut from, which outlives it
     bool digits = false;
-    qsizetype end = 0; // where the token ends in the text it was cut from
+    qsizetype end = 0; // where the token ends in that text
 };
 
 // The runs of digits and of letters in `text`, cut at the characters `separators` holds and at
@@ -29,9 +30,10 @@ std::optional<QList<Token>> tokens_of(const QString& text, QStringView separator
         if (!digit && !c.isLetter())
             return std::nullopt;
         if (tokens.isEmpty() || tokens.last().end != at || tokens.last().digits != digit)
-            tokens.append(Token { QString(), digit, at });
-        tokens.last().text.append(c);
-        tokens.last().end = at + 1;
+            tokens.append(Token { QStringView(text).mid(at, 0), digit, at });
+        Token& token = tokens.last();
+        token.text = QStringView(text).mid(at - token.text.size(), token.text.size() + 1);
+        token.end = at + 1;
     }
     return tokens;
 }
@@ -54,18 +56,39 @@ void read_first_as_number(QList<Token>& tokens)
     }
 }
 
+// The French names of the months as typed text is compared with them: in full, and as Qt
+// abbreviates them without its full stop ("fevr"). Folded once for all: a date is read again at
+// each keystroke, and for each step of an arrow key.
+struct MonthNames {
+    std::array<QString, 12> full;
+    std::array<QString, 12> abbreviation;
+};
+
+const MonthNames& month_names()
+{
+    static const MonthNames names = [] {
+        const QLocale french(QLocale::French, QLocale::France);
+        MonthNames folded_names;
+        for (int month = 1; month <= 12; ++month) {
+            folded_names.full[month - 1] = folded(french.monthName(month, QLocale::LongFormat));
+            folded_names.abbreviation[month - 1]
+                = folded(french.monthName(month, QLocale::ShortFormat)).remove(u'.');
+        }
+        return folded_names;
+    }();
+    return names;
+}
+
 // The month a French word names: its full name, Qt's abbreviation ("févr"), or the first three
 // letters or more of one month only ("sept", "fev"). 0 when none.
-int month_named(const QString& word)
+int month_named(QStringView word)
 {
-    const QLocale french(QLocale::French, QLocale::France);
+    const MonthNames& names = month_names();
     int by_beginning = 0;
     int beginnings = 0;
     for (int month = 1; month <= 12; ++month) {
-        const QString full = folded(french.monthName(month, QLocale::LongFormat));
-        QString abbreviation = folded(french.monthName(month, QLocale::ShortFormat));
-        abbreviation.remove(u'.');
-        if (word == full || word == abbreviation)
+        const QString& full = names.full[month - 1];
+        if (word == full || word == names.abbreviation[month - 1])
             return month;
         if (word.size() >= 3 && full.startsWith(word)) {
             by_beginning = month;
@@ -76,23 +99,54 @@ int month_named(const QString& word)
 }
 
 // Whether `word` may still grow into a month's name.
-bool begins_a_month(const QString& word)
+bool begins_a_month(QStringView word)
 {
-    const QLocale french(QLocale::French, QLocale::France);
-    for (int month = 1; month <= 12; ++month)
-        if (folded(french.monthName(month, QLocale::LongFormat)).startsWith(word))
-            return true;
-    return false;
+    const MonthNames& names = month_names();
+    return std::any_of(names.full.begin(), names.full.end(),
+        [&word](const QString& full) { return full.startsWith(word); });
 }
 
-TypedDate with_status(TypedStatus status) { return TypedDate { status, QDate() }; }
+TypedDate with_status(TypedStatus status) { return TypedDate { status, QDate(), false }; }
 
 // A day, month and year whose digits are all there.
 TypedDate whole_date(int year, int month, int day)
 {
     const QDate date(year, month, day);
-    return date.isValid() ? TypedDate { TypedStatus::complete, date }
+    return date.isValid() ? TypedDate { TypedStatus::complete, date, false }
                           : with_status(TypedStatus::impossible);
+}
+
+// The latest year ending in `two_digits` that is not after `today`'s year: a birth date lies in
+// the past, and within a century of today most often.
+int year_of_two_digits(int two_digits, QDate today)
+{
+    const int this_year = today.year();
+    const int year = this_year - ((this_year % 100 - two_digits) % 100 + 100) % 100;
+    return year >= first_typed_date.year() ? year : year + 100;
+}
+
+// The same as whole_date, for a year typed in two digits.
+TypedDate date_of_short_year(QStringView year, int month, int day, QDate today)
+{
+    TypedDate date = whole_date(year_of_two_digits(year.toInt(), today), month, day);
+    date.century_chosen = date.status == TypedStatus::complete;
+    return date;
+}
+
+// « le 3 mars 1985 »: the article in front of a date says nothing. While it is being typed, "l"
+// and "le" may still begin one.
+bool begins_with_article(QList<Token>& tokens, const QString& typed)
+{
+    if (tokens.isEmpty() || tokens[0].digits || tokens[0].end - tokens[0].text.size() != 0)
+        return false;
+    const QStringView word = tokens[0].text;
+    if (word != u"le" && !(tokens.size() == 1 && QStringView(u"le").startsWith(word)))
+        return false;
+    // "le3/3/85" would be a slip; an article stands apart from what follows it.
+    if (tokens.size() > 1 && (tokens[0].end >= typed.size() || !typed[tokens[0].end].isSpace()))
+        return false;
+    tokens.removeFirst();
+    return true;
 }
 
 // Day and month typed so far, before the year is: out of range already, or still possible.
@@ -105,7 +159,7 @@ TypedStatus partial_date(const QList<Token>& parts)
     return TypedStatus::incomplete;
 }
 
-TypedDate read_year_last(const QList<Token>& parts, int month)
+TypedDate read_year_last(const QList<Token>& parts, int month, QDate today)
 {
     if (parts[0].text.size() > 2 || (parts[1].digits && parts[1].text.size() > 2))
         return with_status(TypedStatus::unreadable);
@@ -113,34 +167,42 @@ TypedDate read_year_last(const QList<Token>& parts, int month)
         return with_status(partial_date(parts));
     if (parts.size() > 3 || !parts[2].digits || parts[2].text.size() > 4)
         return with_status(TypedStatus::unreadable);
-    if (parts[2].text.size() < 4)
+    const QStringView year = parts[2].text;
+    if (year.size() == 2)
+        return date_of_short_year(year, month, parts[0].text.toInt(), today);
+    if (year.size() < 4)
         return with_status(partial_date(parts));
-    return whole_date(parts[2].text.toInt(), month, parts[0].text.toInt());
+    return whole_date(year.toInt(), month, parts[0].text.toInt());
 }
 
 } // namespace
 
-TypedDate read_typed_date(QStringView text)
+TypedDate read_typed_date(QStringView text, QDate today)
 {
     const QString typed = folded(text.trimmed());
     std::optional<QList<Token>> found = tokens_of(typed, u"/.-,");
     if (!found)
         return with_status(TypedStatus::unreadable);
+    if (found->isEmpty())
+        return with_status(TypedStatus::empty);
+    if (begins_with_article(*found, typed) && found->isEmpty())
+        return with_status(TypedStatus::incomplete);
     read_first_as_number(*found);
     const QList<Token>& parts = *found;
-    if (parts.isEmpty())
-        return with_status(TypedStatus::empty);
     if (!parts[0].digits)
         return with_status(TypedStatus::unreadable);
 
     if (parts.size() == 1) {
-        const QString& digits = parts[0].text;
+        const QStringView digits = parts[0].text;
         if (parts[0].end < typed.size()) // a day followed by its separator, or a year by its own
             return with_status(digits.size() <= 2 ? partial_date(parts)
                     : digits.size() == 4          ? TypedStatus::incomplete
                                                   : TypedStatus::unreadable);
         if (digits.size() > 8)
             return with_status(TypedStatus::unreadable);
+        if (digits.size() == 6)
+            return date_of_short_year(
+                digits.mid(4), digits.mid(2, 2).toInt(), digits.left(2).toInt(), today);
         if (digits.size() < 8)
             return with_status(TypedStatus::incomplete);
         return whole_date(digits.mid(4).toInt(), digits.mid(2, 2).toInt(), digits.left(2).toInt());
@@ -149,7 +211,7 @@ TypedDate read_typed_date(QStringView text)
     if (!parts[1].digits) {
         const int month = month_named(parts[1].text);
         if (month != 0)
-            return read_year_last(parts, month);
+            return read_year_last(parts, month, today);
         const bool still_typing = parts.size() == 2 && begins_a_month(parts[1].text);
         return with_status(still_typing ? TypedStatus::incomplete : TypedStatus::unreadable);
     }
@@ -168,7 +230,7 @@ TypedDate read_typed_date(QStringView text)
             return with_status(TypedStatus::incomplete);
         return whole_date(parts[0].text.toInt(), parts[1].text.toInt(), parts[2].text.toInt());
     }
-    return read_year_last(parts, parts[1].text.toInt());
+    return read_year_last(parts, parts[1].text.toInt(), today);
 }
 
 TypedTime read_typed_time(QStringView text)
@@ -187,12 +249,12 @@ TypedTime read_typed_time(QStringView text)
     if (parts.size() > 2 || !typed[0].isDigit())
         return with(TypedStatus::unreadable);
 
-    QString hours = parts[0].text;
-    QString minutes = parts.size() == 2 ? parts[1].text : QString();
+    QStringView hours = parts[0].text;
+    QStringView minutes = parts.size() == 2 ? parts[1].text : QStringView();
     if (parts.size() == 1) {
         const bool separated = parts[0].end < typed.size();
         if (separated && typed.endsWith(u'h'))
-            minutes = QStringLiteral("00"); // "7h": seven o'clock
+            minutes = u"00"; // "7h": seven o'clock
         else if (separated)
             return with(TypedStatus::incomplete);
         else if (hours.size() == 4) {
@@ -218,8 +280,8 @@ QString typed_date_problem(TypedStatus status)
     case TypedStatus::empty:
         return QStringLiteral("Veuillez saisir la date de naissance, par exemple 28/01/1974.");
     case TypedStatus::incomplete:
-        return QStringLiteral("Date incomplète : veuillez l'écrire en entier, avec l'année en "
-                              "quatre chiffres, par exemple 28/01/1974.");
+        return QStringLiteral("Date incomplète : veuillez l'écrire en entier, jour, mois et "
+                              "année, par exemple 28/01/1974.");
     case TypedStatus::impossible:
         return QStringLiteral("Cette date n'existe pas : veuillez vérifier le jour et le mois.");
     case TypedStatus::unreadable:
@@ -251,9 +313,9 @@ QString date_text(QDate date) { return date.toString(u"dd/MM/yyyy"); }
 
 QString time_text(QTime time) { return time.toString(u"HH:mm"); }
 
-std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps)
+std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps, QDate today)
 {
-    const TypedDate typed = read_typed_date(text);
+    const TypedDate typed = read_typed_date(text, today);
     if (typed.status != TypedStatus::complete)
         return std::nullopt;
     // Where the cursor stands in "dd/MM/yyyy": day, month or year.

@@ -20,6 +20,7 @@ enum class TypedStatus {
 struct TypedDate {
     TypedStatus status = TypedStatus::empty;
     QDate date; // valid only when complete
+    bool century_chosen = false; // the year was typed in two digits, and its century chosen
 };
 
 struct TypedTime {
@@ -28,11 +29,12 @@ struct TypedTime {
 };
 
 // Reads a date as people write it: day, month and year separated by "/", ".", "-" or spaces
-// ("28/01/1974", "28.1.1974"), eight digits in a row ("28011974"), the month in French letters
-// ("28 janvier 1974", "1er févr. 1974", "28 JANV 1974"), or year first ("1974-01-28"). The year
-// must have its four digits: over 1900-2099, "74" could be 1974 or 2074, so a shorter year reads
-// as incomplete rather than as a guess.
-TypedDate read_typed_date(QStringView text);
+// ("28/01/1974", "28.1.1974"), eight or six digits in a row ("28011974", "280174"), the month in
+// French letters ("28 janvier 1974", "1er févr. 1974", "28 JANV 1974"), or year first
+// ("1974-01-28"), after a « le » or not ("le 28 janvier 1974"). A year in two digits ("28/01/74")
+// is the latest year ending in them that is not after `today`'s: 1974 in 2027, 2005 for "05".
+// A year in one or three digits is still being typed.
+TypedDate read_typed_date(QStringView text, QDate today = QDate::currentDate());
 
 // Reads a time of day: "07:38", "7:38", "7h38", "7 h 38", "7h", "0738".
 TypedTime read_typed_time(QStringView text);
@@ -60,7 +62,8 @@ inline const QDate last_typed_date(9999, 12, 31);
 // "dd/MM/yyyy" the cursor stands in; a date typed in another form counts in days and is
 // rewritten in that one. A step past first_typed_date or last_typed_date stops there. None when
 // the text is not a complete date.
-std::optional<SteppedText> step_typed_date(QStringView text, int cursor, int steps);
+std::optional<SteppedText> step_typed_date(
+    QStringView text, int cursor, int steps, QDate today = QDate::currentDate());
 
 // The same for a time, in hours or minutes of "HH:mm", around the clock.
 std::optional<SteppedText> step_typed_time(QStringView text, int cursor, int steps);

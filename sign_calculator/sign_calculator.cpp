@@ -58,6 +58,7 @@ SignCalculator::SignCalculator(QWidget* parent)
     ui_->birth_time->installEventFilter(this);
 
     connect(ui_->birth_date, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
+    connect(ui_->birth_date, &QLineEdit::editingFinished, this, &SignCalculator::write_whole_year);
     connect(ui_->birth_time, &QLineEdit::textChanged, this, &SignCalculator::show_reading);
     connect(ui_->time_unknown, &QCheckBox::toggled, this, &SignCalculator::show_reading);
     connect(ui_->birth_place, &QComboBox::editTextChanged, this, &SignCalculator::show_reading);
@@ -228,6 +229,15 @@ void SignCalculator::take_calendar_date(QDate date)
     ui_->birth_date->setText(date_text(date));
     calendar_menu_->hide();
     ui_->birth_date->setFocus();
+}
+
+void SignCalculator::write_whole_year()
+{
+    // A year typed in two digits had its century chosen: once the user leaves the field, or
+    // presses Return, the date shows in full which one it was.
+    const TypedDate typed = read_typed_date(ui_->birth_date->text());
+    if (typed.status == TypedStatus::complete && typed.century_chosen)
+        ui_->birth_date->setText(date_text(typed.date));
 }
 
 void SignCalculator::step_field(QLineEdit* field, int steps)

@@ -21,9 +21,9 @@ class SignCalculator;
 // itself: its « Reporter » button hands a single sign, decan and ascendant to whoever listens, for
 // the reading window's lists.
 //
-// The date and time are typed as the user writes them (see calculator/typed_date.h); the arrow
-// keys step the part under the cursor, and the button beside the date, or Alt+Down, drops down a
-// calendar.
+// The date and time are typed as the user writes them (see calculator/typed_date.h); a year typed
+// in two digits shows in four once the user leaves the field. The arrow keys step the part under
+// the cursor, and the button beside the date, or Alt+Down, drops down a calendar.
 class SignCalculator : public QWidget {
     Q_OBJECT
 
@@ -55,6 +55,7 @@ private:
     void show_calendar();
     void open_calendar_at_typed_date();
     void take_calendar_date(QDate date);
+    void write_whole_year();
     void step_field(QLineEdit* field, int steps);
     void show_reading();
     void show_refusal(const QString& note);

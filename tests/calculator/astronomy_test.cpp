@@ -7,6 +7,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +72,25 @@ struct HorizonReference {
         double azimuth, altitude;
         horizon(lambda, &azimuth, &altitude);
         return altitude;
+    }
+
+    // How high above or below the horizon the ecliptic reaches, in degrees: the angle between the
+    // two planes.
+    double ecliptic_height() const
+    {
+        double highest = 0;
+        for (int step = 0; step < 3600; ++step)
+            highest = std::max(highest, std::abs(altitude(step * ERFA_D2PI / 3600)));
+        return highest * ERFA_DR2D;
+    }
+
+    // Whether the ecliptic point at `lambda` (radians) climbs: its altitude a second of sidereal
+    // time later is higher.
+    bool climbs(double lambda) const
+    {
+        HorizonReference later = *this;
+        later.local_sidereal_time += ERFA_D2PI / ERFA_DAYSEC;
+        return later.altitude(lambda) > altitude(lambda);
     }
 
     // Longitude in degrees of the ecliptic point on the eastern horizon, or -1 if none is found.
@@ -228,34 +248,72 @@ void AstronomyTest::ascendant_in_each_quadrant()
 
     const std::optional<SkyAtInstant> sky = sky_at(msecs);
     QVERIFY(sky);
-    QVERIFY(ascendant_defined(*sky, latitude));
-    const double ascendant = ascendant_longitude(*sky, latitude, longitude);
-    QVERIFY2(std::abs(longitude_difference(ascendant, reference)) < 0.05,
-        qPrintable(QStringLiteral("%1 against %2").arg(ascendant).arg(reference)));
+    const std::optional<double> ascendant = ascendant_longitude(*sky, latitude, longitude);
+    QVERIFY(ascendant);
+    QVERIFY2(std::abs(longitude_difference(*ascendant, reference)) < 0.05,
+        qPrintable(QStringLiteral("%1 against %2").arg(*ascendant).arg(reference)));
 }
 
 void AstronomyTest::ascendant_beyond_polar_circles_data()
 {
+    QTest::addColumn<QString>("day");
     QTest::addColumn<double>("latitude");
-    QTest::addColumn<bool>("defined");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<bool>("along_horizon_some_time");
 
-    QTest::newRow("Helsinki") << 60.17 << true;
-    QTest::newRow("just south of the Arctic Circle") << 66.4 << true;
-    QTest::newRow("just north of the Arctic Circle") << 66.7 << false;
-    QTest::newRow("Longyearbyen") << 78.22 << false;
-    QTest::newRow("just north of the Antarctic Circle") << -66.4 << true;
-    QTest::newRow("McMurdo") << -77.85 << false;
-    QTest::newRow("South Pole") << -90.0 << false;
+    // A whole day at each, from 66° to 78° north and south. Only near the circles themselves, at
+    // 66.56°, does the ecliptic come within a degree of the horizon.
+    QTest::newRow("66° N") << "2024-06-20" << 66.0 << 25.0 << true;
+    QTest::newRow("Rovaniemi, on the Arctic Circle") << "1990-08-05" << 66.5 << 25.72 << true;
+    QTest::newRow("67° N") << "2005-02-11" << 67.0 << -18.0 << true;
+    QTest::newRow("Kiruna") << "1985-03-03" << 67.86 << 20.23 << false;
+    QTest::newRow("Murmansk") << "1990-08-05" << 68.97 << 33.08 << false;
+    QTest::newRow("Tromsø") << "1985-03-03" << 69.65 << 18.96 << false;
+    QTest::newRow("Tromsø, midsummer") << "2024-06-20" << 69.65 << 18.96 << false;
+    QTest::newRow("72° N") << "2051-07-01" << 72.0 << -40.0 << false;
+    QTest::newRow("Longyearbyen") << "1974-01-28" << 78.22 << 15.63 << false;
+    QTest::newRow("66° S") << "2010-09-23" << -66.0 << 140.0 << true;
+    QTest::newRow("67° S") << "1999-12-22" << -67.0 << 62.87 << true;
+    QTest::newRow("Rothera") << "2020-03-20" << -67.57 << -68.13 << false;
+    QTest::newRow("70° S") << "1985-03-03" << -70.0 << 11.0 << false;
+    QTest::newRow("McMurdo, 78° S") << "1990-08-05" << -77.85 << 166.68 << false;
 }
 
+// Against ERFA's horizon coordinates, every six minutes of a day: the ascendant is the ecliptic
+// point on the horizon that climbs, on the eastern side; none is given only when the ecliptic
+// nowhere reaches a degree above or below the horizon.
 void AstronomyTest::ascendant_beyond_polar_circles()
 {
+    QFETCH(QString, day);
     QFETCH(double, latitude);
-    QFETCH(bool, defined);
+    QFETCH(double, longitude);
+    QFETCH(bool, along_horizon_some_time);
 
-    const std::optional<SkyAtInstant> sky = sky_at(utc_msecs(QStringLiteral("2024-06-20T12:00Z")));
-    QVERIFY(sky);
-    QCOMPARE(ascendant_defined(*sky, latitude), defined);
+    const std::int64_t start = utc_msecs(day + QStringLiteral("T00:00Z"));
+    int refused = 0;
+    for (int minute = 0; minute < 24 * 60; minute += 6) {
+        const std::int64_t msecs = start + minute * std::int64_t { 60'000 };
+        const std::optional<SkyAtInstant> sky = sky_at(msecs);
+        QVERIFY(sky);
+        const std::optional<double> ascendant = ascendant_longitude(*sky, latitude, longitude);
+        const HorizonReference reference(msecs, latitude, longitude);
+        const double height = reference.ecliptic_height();
+        const QString at = QStringLiteral("at %1 min, ecliptic %2° high").arg(minute).arg(height);
+        // The two skies differ by far less than the margin, which keeps the scan off the edge.
+        if (std::abs(height - ecliptic_along_horizon) < 0.001)
+            continue;
+        QVERIFY2(ascendant.has_value() == (height > ecliptic_along_horizon), qPrintable(at));
+        if (!ascendant) {
+            ++refused;
+            continue;
+        }
+        const double rising = reference.rising_longitude();
+        QVERIFY2(rising >= 0, qPrintable(at));
+        QVERIFY2(reference.climbs(rising * ERFA_DD2R), qPrintable(at));
+        QVERIFY2(std::abs(longitude_difference(*ascendant, rising)) < 0.05,
+            qPrintable(QStringLiteral("%1: %2 against %3").arg(at).arg(*ascendant).arg(rising)));
+    }
+    QCOMPARE(refused > 0, along_horizon_some_time);
 }
 
 QTEST_GUILESS_MAIN(AstronomyTest)

@@ -432,7 +432,8 @@ void SignCalculationTest::clocks_moved_back_in_paris()
     const auto ascendant_at = [&paris_row](const char* iso) {
         const std::optional<SkyAtInstant> sky = sky_at(
             QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toMSecsSinceEpoch());
-        return sign_at_longitude(ascendant_longitude(*sky, paris_row.latitude, paris_row.longitude))
+        return sign_at_longitude(
+            ascendant_longitude(*sky, paris_row.latitude, paris_row.longitude).value())
             .name.toString();
     };
     const QString first = ascendant_at("2024-10-27T00:30Z");
@@ -646,12 +647,24 @@ void SignCalculationTest::polar_latitudes_data()
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
     QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
     QTest::addColumn<bool>("ascendant_given");
 
-    QTest::newRow("Helsinki") << 60.1699 << 24.9384 << QByteArray("Europe/Helsinki") << true;
-    QTest::newRow("Longyearbyen") << 78.2232 << 15.6267 << QByteArray("Arctic/Longyearbyen")
-                                  << false;
-    QTest::newRow("McMurdo") << -77.8460 << 166.6760 << QByteArray("Antarctica/McMurdo") << false;
+    // Beyond the polar circles the ecliptic still meets the horizon, and its rising point is given;
+    // near the circles it lies along the horizon for a few minutes of some days, as at 66.5° N on
+    // the evening of 5 August 1990, from 22:11 to 22:30.
+    const QDate day(1990, 8, 5);
+    QTest::newRow("Helsinki") << 60.1699 << 24.9384 << QByteArray("Europe/Helsinki") << day
+                              << QTime(14, 30) << true;
+    QTest::newRow("Longyearbyen") << 78.2232 << 15.6267 << QByteArray("Arctic/Longyearbyen") << day
+                                  << QTime(14, 30) << true;
+    QTest::newRow("McMurdo") << -77.8460 << 166.6760 << QByteArray("Antarctica/McMurdo") << day
+                             << QTime(14, 30) << true;
+    QTest::newRow("66.5° N, the ecliptic along the horizon")
+        << 66.5 << 25.72 << QByteArray("Europe/Helsinki") << day << QTime(22, 20) << false;
+    QTest::newRow("66.5° N, a minute past")
+        << 66.5 << 25.72 << QByteArray("Europe/Helsinki") << day << QTime(22, 31) << true;
 }
 
 void SignCalculationTest::polar_latitudes()
@@ -659,24 +672,35 @@ void SignCalculationTest::polar_latitudes()
     QFETCH(double, latitude);
     QFETCH(double, longitude);
     QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
     QFETCH(bool, ascendant_given);
 
     const Place place { u"ailleurs", latitude, longitude, zone.constData() };
-    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), &place);
+    const SignReading reading = calculate_sign(date, time, &place);
     QCOMPARE(reading.status, SignReading::Status::computed);
     QCOMPARE(reading.sign, QStringLiteral("Lion"));
     QCOMPARE(!reading.ascendant.isEmpty(), ascendant_given);
-    QCOMPARE(reading.note.contains(u"cercle polaire"), !ascendant_given);
+    QVERIFY(!reading.ascendant.contains(u' '));
+    QVERIFY2(
+        reading.note.contains(u"l'écliptique se confond presque avec l'horizon") != ascendant_given,
+        qPrintable(reading.note));
 }
 
 void SignCalculationTest::world_places_by_name()
 {
-    // Tromsø, at 69.6° N, lies beyond the Arctic Circle: the sign, but no ascendant.
+    // Tromsø, at 69.6° N, lies beyond the Arctic Circle, where the ecliptic still rises: at 14:30
+    // Scorpio rises there, where the usual formula gives the setting point, Taurus; on the morning
+    // of 3 March 1985 the signs rise there backwards, Aries at 07:00 after Taurus at 06:00.
     const SignReading tromso = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), u"Tromsø");
     QCOMPARE(tromso.status, SignReading::Status::computed);
     QCOMPARE(tromso.sign, QStringLiteral("Lion"));
-    QCOMPARE(tromso.ascendant, QString());
-    QVERIFY2(tromso.note.contains(u"cercle polaire"), qPrintable(tromso.note));
+    QCOMPARE(tromso.ascendant, QStringLiteral("Scorpion"));
+    QCOMPARE(tromso.note, QString());
+    QCOMPARE(calculate_sign(QDate(1985, 3, 3), QTime(6, 0), u"Tromsø").ascendant,
+        QStringLiteral("Taureau"));
+    QCOMPARE(calculate_sign(QDate(1985, 3, 3), QTime(7, 0), u"Tromsø").ascendant,
+        QStringLiteral("Bélier"));
 
     // A French name, and a city by its own name read as GeoNames places it, with its zone.
     const SignReading london = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), u"Londres");

@@ -11,12 +11,18 @@ class TypedDateTest : public QObject {
 private slots:
     void dates_data();
     void dates();
+    void two_digit_years_follow_today_data();
+    void two_digit_years_follow_today();
     void times_data();
     void times();
     void every_problem_is_said();
     void arrow_keys_data();
     void arrow_keys();
 };
+
+// The day the tests read dates on: a two-digit year is the latest one ending in those digits that
+// is not after 2027.
+const QDate today(2027, 1, 3);
 
 void TypedDateTest::dates_data()
 {
@@ -45,14 +51,40 @@ void TypedDateTest::dates_data()
     QTest::newRow("first, in capitals") << "1ER MAI 1980" << complete << QDate(1980, 5, 1);
     QTest::newRow("year first") << "1974-01-28" << complete << birth;
     QTest::newRow("leap day") << "29/02/2000" << complete << QDate(2000, 2, 29);
+    QTest::newRow("le, then the date") << "le 3 mars 1985" << complete << QDate(1985, 3, 3);
+    QTest::newRow("Le, the first of the month")
+        << "Le 1er mai 1980" << complete << QDate(1980, 5, 1);
+    QTest::newRow("le, then digits") << "le 03/03/1985" << complete << QDate(1985, 3, 3);
+
+    // Two-digit years, on 3 January 2027.
+    const QDate march_1985(1985, 3, 3);
+    QTest::newRow("two-digit year, slashes") << "3/3/85" << complete << march_1985;
+    QTest::newRow("two-digit year, dots") << "03.03.85" << complete << march_1985;
+    QTest::newRow("two-digit year, month in capitals") << "3 MARS 85" << complete << march_1985;
+    QTest::newRow("two-digit year after le") << "le 3 mars 85" << complete << march_1985;
+    QTest::newRow("two-digit year, six digits") << "030385" << complete << march_1985;
+    QTest::newRow("05: this century") << "28/01/05" << complete << QDate(2005, 1, 28);
+    QTest::newRow("27: this year, even later in it")
+        << "31/12/27" << complete << QDate(2027, 12, 31);
+    QTest::newRow("28: last century") << "01/01/28" << complete << QDate(1928, 1, 1);
+    QTest::newRow("00") << "29/02/00" << complete << QDate(2000, 2, 29);
+    QTest::newRow("two-digit year, no such day") << "29/02/85" << impossible << QDate();
+    QTest::newRow("month of two letters, one month only") << "28 fe 1974" << unreadable << QDate();
+    QTest::newRow("month of two letters, another") << "28 oc 1974" << unreadable << QDate();
+    QTest::newRow("month of three letters") << "28 fev 1974" << complete << QDate(1974, 2, 28);
 
     QTest::newRow("nothing") << "   " << TypedStatus::empty << QDate();
     QTest::newRow("day only") << "28" << incomplete << QDate();
     QTest::newRow("year missing") << "28/01/" << incomplete << QDate();
     QTest::newRow("year being typed") << "28/01/197" << incomplete << QDate();
-    QTest::newRow("two-digit year: 1974 or 2074") << "28/01/74" << incomplete << QDate();
-    QTest::newRow("six digits: two-digit year") << "280174" << incomplete << QDate();
+    QTest::newRow("one-digit year") << "28/01/1" << incomplete << QDate();
+    QTest::newRow("three-digit year") << "28 janvier 197" << incomplete << QDate();
+    QTest::newRow("five digits") << "28011" << incomplete << QDate();
     QTest::newRow("seven digits") << "2801197" << incomplete << QDate();
+    QTest::newRow("l") << "l" << incomplete << QDate();
+    QTest::newRow("le") << "Le " << incomplete << QDate();
+    QTest::newRow("le, the day") << "le 3" << incomplete << QDate();
+    QTest::newRow("month of two letters, still typing") << "28 fe" << incomplete << QDate();
     QTest::newRow("month being typed") << "28 jan" << incomplete << QDate();
     QTest::newRow("month ambiguous so far") << "28 ju" << incomplete << QDate();
     QTest::newRow("letters month, no year") << "28 janvier" << incomplete << QDate();
@@ -74,6 +106,9 @@ void TypedDateTest::dates_data()
     QTest::newRow("four parts") << "28/01/19/74" << unreadable << QDate();
     QTest::newRow("other signs") << "28/01/1974?" << unreadable << QDate();
     QTest::newRow("three-digit day") << "280/1/1974" << unreadable << QDate();
+    QTest::newRow("les") << "les 3 mars 1985" << unreadable << QDate();
+    QTest::newRow("le stuck to the day") << "le3 mars 1985" << unreadable << QDate();
+    QTest::newRow("le after the date") << "3 mars 1985 le" << unreadable << QDate();
 }
 
 void TypedDateTest::dates()
@@ -82,9 +117,45 @@ void TypedDateTest::dates()
     QFETCH(TypedStatus, status);
     QFETCH(QDate, date);
 
-    const TypedDate read = read_typed_date(typed);
+    const TypedDate read = read_typed_date(typed, today);
     QCOMPARE(read.status, status);
     QCOMPARE(read.date, date);
+}
+
+// The century of a two-digit year follows the day the date is read on.
+void TypedDateTest::two_digit_years_follow_today_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("century_chosen");
+
+    QTest::newRow("85 in 2027") << QDate(2027, 1, 3) << "3/3/85" << 1985 << true;
+    QTest::newRow("85 in 2085") << QDate(2085, 1, 1) << "3 mars 85" << 2085 << true;
+    QTest::newRow("86 in 2085") << QDate(2085, 12, 31) << "03.03.86" << 1986 << true;
+    QTest::newRow("05 in 2004") << QDate(2004, 6, 1) << "030305" << 1905 << true;
+    QTest::newRow("05 in 2005") << QDate(2005, 6, 1) << "3/3/05" << 2005 << true;
+    QTest::newRow("99 in 2100") << QDate(2100, 1, 1) << "3/3/99" << 2099 << true;
+    QTest::newRow("00 in 2100") << QDate(2100, 1, 1) << "3/3/00" << 2100 << true;
+    QTest::newRow("four digits, nothing chosen")
+        << QDate(2027, 1, 3) << "3/3/1985" << 1985 << false;
+}
+
+void TypedDateTest::two_digit_years_follow_today()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, typed);
+    QFETCH(int, year);
+    QFETCH(bool, century_chosen);
+
+    const TypedDate read = read_typed_date(typed, today);
+    QCOMPARE(read.status, TypedStatus::complete);
+    QCOMPARE(read.date, QDate(year, 3, 3));
+    QCOMPARE(read.century_chosen, century_chosen);
+    // The arrow keys step the same date, and write its year out.
+    const std::optional<SteppedText> stepped = step_typed_date(typed, 0, 1, today);
+    QVERIFY(stepped);
+    QCOMPARE(stepped->text, date_text(QDate(year, 3, 4)));
 }
 
 void TypedDateTest::times_data()
@@ -138,7 +209,7 @@ void TypedDateTest::every_problem_is_said()
 {
     QCOMPARE(typed_date_problem(TypedStatus::complete), QString());
     QCOMPARE(typed_time_problem(TypedStatus::complete), QString());
-    QVERIFY(typed_date_problem(TypedStatus::incomplete).contains(u"quatre chiffres"));
+    QVERIFY(typed_date_problem(TypedStatus::incomplete).contains(u"28/01/1974"));
     QVERIFY(typed_time_problem(TypedStatus::empty).contains(u"Heure inconnue"));
     QStringList said;
     for (const TypedStatus status : { TypedStatus::empty, TypedStatus::incomplete,
@@ -178,7 +249,7 @@ void TypedDateTest::arrow_keys_data()
     QTest::newRow("first years, ten down") << "28/01/0005" << 10 << -10 << "01/01/0001" << 10;
     QTest::newRow("other form, first day down")
         << "1er janvier 0001" << 3 << -1 << "01/01/0001" << 2;
-    QTest::newRow("incomplete date: nothing") << "28/01/19" << 2 << 1 << "" << 0;
+    QTest::newRow("incomplete date: nothing") << "28/01/197" << 2 << 1 << "" << 0;
     QTest::newRow("impossible time: nothing") << "25:00" << 1 << 1 << "" << 0;
 }
 

@@ -2,10 +2,12 @@
 // The date and time fields as the user types them: any text, read as a date and as a time, and
 // stepped by the arrow keys from every position of the cursor. What is read complete is a real
 // date or time that reads back the same from the form the field writes; what an arrow key writes
-// is always such a date or time, within the dates the field holds.
+// is always such a date or time, within the dates the field holds. A year typed in two digits
+// falls within the hundred years up to today's.
 
 #include "calculator/typed_date.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,23 +30,29 @@ constexpr int steps_of_keys[] = { 1, -1, 10, -10 }; // Up, Down, Page Up, Page D
 
 void check_date(const QString& text)
 {
-    const TypedDate read = read_typed_date(text);
+    static const QDate today = QDate::currentDate();
+    const TypedDate read = read_typed_date(text, today);
     const bool complete = read.status == TypedStatus::complete;
     require(read.date.isValid() == complete, "a date that is valid exactly when complete", text);
+    require(!read.century_chosen
+            || (complete && read.date.year() <= today.year()
+                && read.date.year() > today.year() - 100),
+        "a century chosen only for a complete date, within the last hundred years", text);
     require(typed_date_problem(read.status).isEmpty() == complete,
         "a problem said exactly when not complete", text);
     if (complete) {
-        const TypedDate again = read_typed_date(date_text(read.date));
-        require(again.status == TypedStatus::complete && again.date == read.date,
+        const TypedDate again = read_typed_date(date_text(read.date), today);
+        require(again.status == TypedStatus::complete && again.date == read.date
+                && !again.century_chosen,
             "a complete date that reads back from its written form", text);
     }
     for (int cursor = 0; cursor <= text.size(); ++cursor)
         for (const int steps : steps_of_keys) {
-            const std::optional<SteppedText> stepped = step_typed_date(text, cursor, steps);
+            const std::optional<SteppedText> stepped = step_typed_date(text, cursor, steps, today);
             require(stepped.has_value() == complete, "a date stepped exactly when complete", text);
             if (!stepped)
                 continue;
-            const TypedDate after = read_typed_date(stepped->text);
+            const TypedDate after = read_typed_date(stepped->text, today);
             require(after.status == TypedStatus::complete, "a stepped date that reads back", text);
             require(after.date >= first_typed_date && after.date <= last_typed_date,
                 "a stepped date the field holds", text);
@@ -84,9 +92,10 @@ void check_time(const QString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // No character takes more than four bytes in UTF-8.
+    const qsizetype bytes = std::min(static_cast<qsizetype>(size), 4 * longest_text);
     const QString text
-        = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-              .left(longest_text);
+        = QString::fromUtf8(reinterpret_cast<const char*>(data), bytes).left(longest_text);
     check_date(text);
     check_time(text);
     return 0;

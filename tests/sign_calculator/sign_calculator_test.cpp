@@ -66,6 +66,8 @@ private slots:
     void reads_what_the_user_types();
     void takes_dates_as_typed_data();
     void takes_dates_as_typed();
+    void writes_the_year_in_full_on_leaving_data();
+    void writes_the_year_in_full_on_leaving();
     void replaces_the_text_wherever_the_click_lands_data();
     void replaces_the_text_wherever_the_click_lands();
     void keeps_the_calendar_and_the_arrow_keys();
@@ -161,9 +163,9 @@ void SignCalculatorTest::fits_its_panel()
     }
 
     // A note no place of the list can bring, measured against the note's room all the same.
-    const Place polar { u"Longyearbyen", 78.2232, 15.6267, "Arctic/Longyearbyen" };
-    const QString polar_note = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), &polar).note;
-    QVERIFY(polar_note.contains(u"cercle polaire"));
+    const Place polar { u"Rovaniemi", 66.5, 25.72, "Europe/Helsinki" };
+    const QString polar_note = calculate_sign(QDate(1990, 8, 5), QTime(22, 20), &polar).note;
+    QVERIFY(polar_note.contains(u"l'écliptique se confond presque avec l'horizon"));
     QVERIFY(shows_whole(label("result_note"), polar_note));
 
     // The longest place name shows whole in the place field.
@@ -323,11 +325,11 @@ void SignCalculatorTest::takes_dates_as_typed_data()
                                 << "07:38"
                                 << "—"
                                 << "Cette date n'existe pas";
-    QTest::newRow("two-digit year") << "28/01/74"
+    QTest::newRow("one-digit year") << "28/01/7"
                                     << "07:38"
                                     << "—"
-                                    << "quatre chiffres";
-    QTest::newRow("year being typed") << "28/01/19"
+                                    << "Date incomplète";
+    QTest::newRow("year being typed") << "28/01/197"
                                       << "07:38"
                                       << "—"
                                       << "Date incomplète";
@@ -384,6 +386,53 @@ void SignCalculatorTest::takes_dates_as_typed()
         label("result_note")->text().contains(in_note), qPrintable(label("result_note")->text()));
     QVERIFY2(shows_whole(label("result_note"), label("result_note")->text()),
         qPrintable(label("result_note")->text()));
+}
+
+void SignCalculatorTest::writes_the_year_in_full_on_leaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leaving_key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sign");
+
+    // The century is the latest not in the future, from 1985 to 2084 (the years these rows hold).
+    QTest::newRow("3/3/85, Tab") << "3/3/85" << int(Qt::Key_Tab) << "03/03/1985"
+                                 << "Poisson";
+    QTest::newRow("03.03.85, Return") << "03.03.85" << int(Qt::Key_Return) << "03/03/1985"
+                                      << "Poisson";
+    QTest::newRow("3 MARS 85, Shift+Tab") << "3 MARS 85" << int(Qt::Key_Backtab) << "03/03/1985"
+                                          << "Poisson";
+    QTest::newRow("le 3 mars 85") << "le 3 mars 85" << int(Qt::Key_Tab) << "03/03/1985"
+                                  << "Poisson";
+    QTest::newRow("28/01/05: this century") << "28/01/05" << int(Qt::Key_Tab) << "28/01/2005"
+                                            << "Verseau";
+    // A year in four digits is left as typed, and so is a date still incomplete.
+    QTest::newRow("le 3 mars 1985") << "le 3 mars 1985" << int(Qt::Key_Tab) << "le 3 mars 1985"
+                                    << "Poisson";
+    QTest::newRow("3/3/8") << "3/3/8" << int(Qt::Key_Tab) << "3/3/8"
+                           << "—";
+}
+
+void SignCalculatorTest::writes_the_year_in_full_on_leaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, leaving_key);
+    QFETCH(QString, shown);
+    QFETCH(QString, sign);
+
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Paris"));
+    QVERIFY(!QTest::currentTestFailed());
+    auto* field = element<QLineEdit>("birth_date");
+    retype(field, typed);
+    // Read as typed at once, and written out only once the user is done with it.
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(label("result_sign")->text(), sign);
+    QTest::keyClick(field, static_cast<Qt::Key>(leaving_key),
+        leaving_key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (leaving_key != Qt::Key_Return)
+        QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(label("result_sign")->text(), sign);
 }
 
 void SignCalculatorTest::replaces_the_text_wherever_the_click_lands_data()
@@ -579,14 +628,13 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
 
-    // A French name; then Tromsø, beyond the Arctic Circle.
+    // A French name; then Tromsø, beyond the Arctic Circle, where the ecliptic rises all the same.
     retype(place_text, QStringLiteral("Hanoï"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
     retype(place_text, QStringLiteral("Tromsø"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
-    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
-    QVERIFY(label("result_note")->text().contains(u"cercle polaire"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("Scorpion"));
 }
 
 void SignCalculatorTest::keeps_every_letter_typed_after_the_first_click()
