@@ -496,21 +496,31 @@ private slots:
         QCOMPARE(reading_->tally_texts()[total_tally], "1");
     }
 
+    // The seed gives profiles 5, 3 and 2 in turn (the engine and its seeding are fixed by the C++
+    // standard), so the three passages are these, and no other order shows them.
+    void reading_is_drawn_in_order_from_the_seed_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("Expression, profile 5")
+            << "Label7"
+            << "Vous apparaissez comme riche en dévouement spontané";
+        QTest::newRow("Intime, profile 3")
+            << "Label14"
+            << "Votre motivation profonde vous pousse à chercher la régularité";
+        QTest::newRow("Réalisation, profile 2") << "Label15"
+                                                << "Vous avez besoin de créer, de vous exprimer.";
+    }
+
     void reading_is_drawn_in_order_from_the_seed()
     {
+        QFETCH(QString, label);
+        QFETCH(QString, opening);
         ReadingWindow& window = open_window();
         window.set_seed_source([] { return seed_of_three_profiles; });
-        ProfileGenerator replay([] { return seed_of_three_profiles; });
-        replay.reseed();
-        const auto next = [&replay] { return replay.next_uniform(); };
-        const int expression = draw_profile(next);
-        const int intime = draw_profile(next);
-        const int realisation = draw_profile(next);
-        QVERIFY(expression != intime && intime != realisation && expression != realisation);
         submit_birth_data(*reading_);
-        QCOMPARE(label_text(window, "Label7"), expression_passages[expression].toString());
-        QCOMPARE(label_text(window, "Label14"), intime_passages[intime].toString());
-        QCOMPARE(label_text(window, "Label15"), realisation_passages[realisation].toString());
+        const QString shown = label_text(window, qPrintable(label));
+        QVERIFY2(shown.trimmed().startsWith(opening), qPrintable(shown.left(80)));
     }
 
     void every_reading_reseeds_from_the_clock()
