@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "horoscope/passages.h"
 #include "reading_window/reading_window.h"
+#include "support/faces.h"
 #include "support/window_driver.h"
 #include "support/window_elements.h"
 #include "zodiac/signs.h"
@@ -166,6 +167,8 @@ private slots:
         }
     }
 
+    // The titles and the sign lists in the chancery script, the rest in Lato, at the layout's
+    // sizes.
     void fonts_data()
     {
         QTest::addColumn<QString>("name");
@@ -174,19 +177,19 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::newRow("Label1") << "Label1"
-                                << "Z003" << 37 << false << true;
+                                << "chancery" << 37 << false << true;
         QTest::newRow("Label3") << "Label3"
-                                << "Z003" << 27 << true << true;
+                                << "chancery" << 27 << true << true;
         QTest::newRow("Label4") << "Label4"
-                                << "Z003" << 24 << false << true;
+                                << "chancery" << 24 << false << true;
         QTest::newRow("Label6") << "Label6"
-                                << "Z003" << 35 << true << true;
+                                << "chancery" << 35 << true << true;
         QTest::newRow("Label11") << "Label11"
-                                 << "Z003" << 21 << false << true;
+                                 << "chancery" << 21 << false << true;
         QTest::newRow("Label12") << "Label12"
-                                 << "Z003" << 19 << false << true;
+                                 << "chancery" << 19 << false << true;
         QTest::newRow("Combo2") << "Combo2"
-                                << "Z003" << 24 << false << true;
+                                << "chancery" << 24 << false << true;
         QTest::newRow("Label16") << "Label16"
                                  << "Lato" << 13 << true << false;
         QTest::newRow("Label7") << "Label7"
@@ -205,7 +208,8 @@ private slots:
         const ReadingWindow& window = open_window();
         const QWidget* shown = element(window, qPrintable(name));
         const QFontInfo font(shown->font());
-        QCOMPARE(font.family().section(" [", 0, 0), family); // fontconfig may add the foundry
+        const QString expected = family == u"chancery" ? installed_chancery_script() : family;
+        QCOMPARE(without_foundry(font.family()), expected);
         QCOMPARE(font.pixelSize(), pixel_size);
         QCOMPARE(shown->font().bold(), bold);
         QCOMPARE(shown->font().italic(), italic);
