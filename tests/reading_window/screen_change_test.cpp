@@ -73,10 +73,11 @@ class ScreenChangeTest : public QObject, WindowFixture {
     }
 
 private slots:
-    // Qt draws the chancery titles a little differently at scale 2 once some text was drawn at
-    // scale 1 in the process, moved window or not: two windows opened on the second screen, one
-    // before and one after a window drawn on the first, differ in their titles by up to 40 levels.
-    // Text is drawn at both scales once, so that only the window's own painting is compared.
+    // Qt smooths the chancery titles' edges a little differently at scale 2 once the same letters
+    // were drawn at scale 1 in the process, moved window or not: two windows opened on the second
+    // screen, one before and one after a window drawn on the first, differ there by up to 42
+    // levels, which the eye does not see. Both phases' texts are drawn at both scales first, so
+    // that only the window's own painting is compared.
     void initTestCase()
     {
         start_fixture();
