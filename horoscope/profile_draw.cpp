@@ -24,11 +24,7 @@ void ProfileGenerator::reseed()
     engine_.seed(sequence);
 }
 
-float ProfileGenerator::next_uniform()
-{
-    // 24 random bits fill a float's significand exactly, so the result is never 1.
-    return static_cast<float>(engine_() >> 8) * 0x1p-24f;
-}
+float ProfileGenerator::next_uniform() { return uniform_from(engine_); }
 
 std::optional<int> profile_for(float u)
 {

@@ -6,6 +6,14 @@
 #include <optional>
 #include <random>
 
+// The uniform number in [0, 1) that one draw of a 32-bit engine gives: its top 24 bits, which fill
+// a float's significand exactly, so that even the engine's largest value gives less than 1.
+template <std::uniform_random_bit_generator Engine> float uniform_from(Engine& engine)
+{
+    static_assert(Engine::min() == 0 && Engine::max() == 0xffffffff, "a 32-bit engine");
+    return static_cast<float>(static_cast<std::uint32_t>(engine()) >> 8) * 0x1p-24f;
+}
+
 // The random source of the readings: uniform numbers in [0, 1), reseeded at every reading.
 // The seed source is the clock; tests give a fixed one to replay a draw.
 class ProfileGenerator {

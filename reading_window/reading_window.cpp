@@ -93,7 +93,7 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
         connect(boxes[level - 1], &QCheckBox::clicked, this,
             [this, level] { on_rating_box_click(level); });
 
-    background_ = load_window_media(program_folder_, *ui_->ShockwaveCtl1);
+    sky_ = load_window_media(program_folder_, *ui_->ShockwaveCtl1);
     keep_out_of_taskbar(*this);
     ui_->Command1->setFocus();
 }
@@ -126,25 +126,16 @@ QPixmap ReadingWindow::compose_background(qreal scale)
 {
     // Rounded up, so that the last row and column of the screen's pixels are covered too.
     const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
-    // The picture as read, the first time; after that, the last composition, whose panels are
-    // drawn again over themselves.
-    QImage sky = background_.isNull() ? composed_background_.toImage()
-                                      : std::exchange(background_, QImage());
-    QImage composed;
-    if (scale == 1 && sky.size() == pixels && sky.format() == QImage::Format_RGB32) {
-        // At the picture's own scale, the panels are drawn straight onto it: the window keeps one
-        // copy of its sky, not two.
-        composed = std::move(sky);
-    } else {
-        composed = QImage(pixels, QImage::Format_RGB32);
-        composed.setDevicePixelRatio(scale);
-        // The sky is drawn at its own size from the corner; where it does not reach, or shows
-        // through, the window is black.
-        composed.fill(Qt::black);
-        QPainter(&composed).drawImage(0, 0, sky);
-    }
-    // The panels lie above the sky, in their stacking order.
+    QImage composed(pixels, QImage::Format_RGB32);
+    composed.setDevicePixelRatio(scale);
+    // The sky is drawn at its own size from the corner; where it does not reach, or shows
+    // through, the window is black. It is always the picture as read: an earlier composition
+    // would bring its panels along, whose rounded corners, drawn again over themselves at
+    // another scale, come out blurred.
+    composed.fill(Qt::black);
     QPainter painter(&composed);
+    painter.drawImage(0, 0, sky_);
+    // The panels lie above the sky, in their stacking order.
     for (QObject* child : children()) {
         if (const auto* shape = qobject_cast<const RoundedShape*>(child);
             shape && !shape->isHidden())

@@ -71,8 +71,9 @@ private:
     std::unique_ptr<Ui::ReadingWindow> ui_;
     QString program_folder_;
     ProfileGenerator generator_;
-    // The picture read from the program folder, until the window's whole background is made from
-    // it for the screen's scale: the picture, black where it does not reach, and the panels.
-    QImage background_;
+    // The background picture as read from the program folder, kept for as long as the window
+    // lives: the window's whole background (the picture, black where it does not reach, and the
+    // panels) is made from it again whenever the window reaches a screen of another scale.
+    QImage sky_;
     QPixmap composed_background_;
 };

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <random>
 
 namespace {
 // The uniform number whose product by 11, in single precision, is exactly `x`.
@@ -38,6 +40,16 @@ float u_below(float x)
         u = std::nextafter(u, 0.0f);
     return u;
 }
+
+// An engine of the generator's kind that gives one chosen value, such as its largest.
+struct FixedEngine {
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xffffffff; }
+    result_type operator()() { return value; }
+    result_type value;
+};
+static_assert(FixedEngine::max() == std::mt19937::max());
 }
 
 class ProfileDrawTest : public QObject {
@@ -124,6 +136,32 @@ private slots:
         QVERIFY2(chi_square < 29.59, qPrintable(QString("chi-square %1").arg(chi_square)));
         // A flat draw over 0..10 would put profile 0 at 1/11 and pass no such test.
         QVERIFY(std::abs(counts[0] / double(draws) - 1.0 / 21.0) < 0.003);
+    }
+
+    // The engine's largest value must still give less than 1: a conversion that kept all 32
+    // bits would round it up to exactly 1 (and 11 * 1 is the rejected profile, so no draw would
+    // show it).
+    void uniform_from_an_engine_data()
+    {
+        QTest::addColumn<std::uint32_t>("value");
+        QTest::addColumn<float>("u");
+        QTest::newRow("largest value") << std::uint32_t(0xffffffff) << 0x1.fffffep-1f;
+        QTest::newRow("largest kept bits") << std::uint32_t(0xffffff00) << 0x1.fffffep-1f;
+        QTest::newRow("half") << std::uint32_t(0x80000000) << 0.5f;
+        QTest::newRow("smallest kept bit") << std::uint32_t(0x100) << 0x1p-24f;
+        QTest::newRow("only dropped bits") << std::uint32_t(0xff) << 0.0f;
+        QTest::newRow("zero") << std::uint32_t(0) << 0.0f;
+    }
+
+    void uniform_from_an_engine()
+    {
+        QFETCH(std::uint32_t, value);
+        QFETCH(float, u);
+        FixedEngine engine { value };
+        const float drawn = uniform_from(engine);
+        // Exactly: QCOMPARE would take 1 for the largest float below it.
+        QVERIFY2(drawn == u, qPrintable(QString::asprintf("%a", double(drawn))));
+        QVERIFY(drawn < 1.0f);
     }
 
     void generator_stays_below_one()

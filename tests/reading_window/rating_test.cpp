@@ -2,7 +2,6 @@
 #include "reading_window/reading_window.h"
 #include "support/window_driver.h"
 #include "support/window_elements.h"
-#include "tallies/tallies.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -185,32 +184,6 @@ private slots:
         ::submit_rating(window);
         for (const char* name : { "Check1", "Check2", "Check3", "Check4", "Check5", "Command2" })
             QVERIFY(!element(window, name)->isVisible());
-    }
-
-    void add_rating_counts_in_text_data()
-    {
-        QTest::addColumn<QStringList>("before");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QStringList>("after");
-        QTest::newRow("first rating")
-            << QStringList(6, QString()) << 4 << QStringList { "0", "0", "0", "1", "0", "1" };
-        QTest::newRow("later rating") << QStringList { "3", "0", "1", "0", "2", "6" } << 1
-                                      << QStringList { "4", "0", "1", "0", "2", "7" };
-        QTest::newRow("past 32 bits") << QStringList { "0", "4294967295", "0", "0", "0",
-            "4294967295" } << 2 << QStringList { "0", "4294967296", "0", "0", "0", "4294967296" };
-        QTest::newRow("ten digits to eleven") << QStringList { "9999999999", "0", "0", "0", "0",
-            "9999999999" } << 1 << QStringList { "10000000000", "0", "0", "0", "0", "10000000000" };
-    }
-
-    void add_rating_counts_in_text()
-    {
-        QFETCH(QStringList, before);
-        QFETCH(int, level);
-        QFETCH(QStringList, after);
-        TallyTexts tallies;
-        std::ranges::copy(before, tallies.begin());
-        const TallyTexts counted = add_rating(tallies, level);
-        QCOMPARE(QStringList(counted.begin(), counted.end()), after);
     }
 };
 

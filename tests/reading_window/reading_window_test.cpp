@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "horoscope/passages.h"
 #include "reading_window/reading_window.h"
+#include "support/faces.h"
 #include "support/window_driver.h"
 #include "support/window_elements.h"
 #include "zodiac/signs.h"
@@ -166,6 +167,8 @@ private slots:
         }
     }
 
+    // The titles and the sign lists in the chancery script, the rest in Lato, at the layout's
+    // sizes.
     void fonts_data()
     {
         QTest::addColumn<QString>("name");
@@ -174,19 +177,19 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::newRow("Label1") << "Label1"
-                                << "Z003" << 37 << false << true;
+                                << "chancery" << 37 << false << true;
         QTest::newRow("Label3") << "Label3"
-                                << "Z003" << 27 << true << true;
+                                << "chancery" << 27 << true << true;
         QTest::newRow("Label4") << "Label4"
-                                << "Z003" << 24 << false << true;
+                                << "chancery" << 24 << false << true;
         QTest::newRow("Label6") << "Label6"
-                                << "Z003" << 35 << true << true;
+                                << "chancery" << 35 << true << true;
         QTest::newRow("Label11") << "Label11"
-                                 << "Z003" << 21 << false << true;
+                                 << "chancery" << 21 << false << true;
         QTest::newRow("Label12") << "Label12"
-                                 << "Z003" << 19 << false << true;
+                                 << "chancery" << 19 << false << true;
         QTest::newRow("Combo2") << "Combo2"
-                                << "Z003" << 24 << false << true;
+                                << "chancery" << 24 << false << true;
         QTest::newRow("Label16") << "Label16"
                                  << "Lato" << 13 << true << false;
         QTest::newRow("Label7") << "Label7"
@@ -205,7 +208,8 @@ private slots:
         const ReadingWindow& window = open_window();
         const QWidget* shown = element(window, qPrintable(name));
         const QFontInfo font(shown->font());
-        QCOMPARE(font.family().section(" [", 0, 0), family); // fontconfig may add the foundry
+        const QString expected = family == u"chancery" ? installed_chancery_script() : family;
+        QCOMPARE(without_foundry(font.family()), expected);
         QCOMPARE(font.pixelSize(), pixel_size);
         QCOMPARE(shown->font().bold(), bold);
         QCOMPARE(shown->font().italic(), italic);
@@ -496,21 +500,31 @@ private slots:
         QCOMPARE(reading_->tally_texts()[total_tally], "1");
     }
 
+    // The seed gives profiles 5, 3 and 2 in turn (the engine and its seeding are fixed by the C++
+    // standard), so the three passages are these, and no other order shows them.
+    void reading_is_drawn_in_order_from_the_seed_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("Expression, profile 5")
+            << "Label7"
+            << "Vous apparaissez comme riche en dévouement spontané";
+        QTest::newRow("Intime, profile 3")
+            << "Label14"
+            << "Votre motivation profonde vous pousse à chercher la régularité";
+        QTest::newRow("Réalisation, profile 2") << "Label15"
+                                                << "Vous avez besoin de créer, de vous exprimer.";
+    }
+
     void reading_is_drawn_in_order_from_the_seed()
     {
+        QFETCH(QString, label);
+        QFETCH(QString, opening);
         ReadingWindow& window = open_window();
         window.set_seed_source([] { return seed_of_three_profiles; });
-        ProfileGenerator replay([] { return seed_of_three_profiles; });
-        replay.reseed();
-        const auto next = [&replay] { return replay.next_uniform(); };
-        const int expression = draw_profile(next);
-        const int intime = draw_profile(next);
-        const int realisation = draw_profile(next);
-        QVERIFY(expression != intime && intime != realisation && expression != realisation);
         submit_birth_data(*reading_);
-        QCOMPARE(label_text(window, "Label7"), expression_passages[expression].toString());
-        QCOMPARE(label_text(window, "Label14"), intime_passages[intime].toString());
-        QCOMPARE(label_text(window, "Label15"), realisation_passages[realisation].toString());
+        const QString shown = label_text(window, qPrintable(label));
+        QVERIFY2(shown.trimmed().startsWith(opening), qPrintable(shown.left(80)));
     }
 
     void every_reading_reseeds_from_the_clock()

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // At every desktop scale, what the reading window holds on screen after it repainted only what a
 // user's action changed must be what a whole repaint shows: no line of pixels left from before,
-// and none painted twice. The scale is fixed for a process by QT_SCALE_FACTOR, so each row of the
-// scales' table runs this program again at that scale, where the steps of a reading are checked.
+// and none painted twice; and the background reaches the window's last row and column of pixels,
+// which at a fractional scale the window only partly overlaps. The scale is fixed for a process by
+// QT_SCALE_FACTOR, so each row of the scales' table runs this program again at that scale, where
+// these checks run.
 #include "support/window_driver.h"
+#include "window_media/window_media.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const char scale_variable[] = "QT_SCALE_FACTOR";
@@ -93,6 +99,62 @@ private slots:
         // What a label alone repaints, far from any other change.
         element<QLabel>(window, "Label4")->setText(QStringLiteral("3e décan"));
         check("one caption");
+    }
+
+    // At a fractional scale the window covers a last row and column of the screen's pixels that
+    // it only partly overlaps: the background must paint them too, with the sky where it reaches
+    // and black beyond it, never leave them as they were.
+    void background_covers_the_last_row_and_column()
+    {
+        ReadingWindow& window = open_reading_window();
+        const qreal scale = window.devicePixelRatio();
+        // The screen's pixels the window covers: Qt rounds its size at the scale to the nearest.
+        const QSize pixels = window.size() * scale;
+        QCOMPARE(
+            pixels, QSize(int(std::floor(1018 * scale + 0.5)), int(std::floor(703 * scale + 0.5))));
+        // A whole repaint, into pixels nothing else paints: the offscreen platform's screen grab
+        // holds only the window's size in logical pixels, short of the last row and column.
+        QImage painted(pixels, QImage::Format_RGB32);
+        painted.setDevicePixelRatio(scale);
+        painted.fill(unpainted);
+        window.render(&painted);
+
+        const QImage sky(folder_->file(background_picture_file.toString()));
+        QVERIFY(!sky.isNull());
+        // A screen's pixel shows one of the sky's pixels it overlaps, or black where it overlaps
+        // the window beyond the sky.
+        const auto allowed = [&](QPoint point) {
+            QList<QRgb> colours;
+            const auto first = [&](int at) { return int(std::floor(at / scale)); };
+            const auto last = [&](int at) { return int(std::ceil((at + 1) / scale)) - 1; };
+            for (int y = first(point.y()); y <= last(point.y()); ++y) {
+                for (int x = first(point.x()); x <= last(point.x()); ++x)
+                    colours << (sky.valid(x, y) ? sky.pixel(x, y) : qRgb(0, 0, 0));
+            }
+            return colours;
+        };
+        const auto near = [](QRgb shown, QRgb colour) {
+            return std::abs(qRed(shown) - qRed(colour)) <= 2
+                && std::abs(qGreen(shown) - qGreen(colour)) <= 2
+                && std::abs(qBlue(shown) - qBlue(colour)) <= 2;
+        };
+        const int last_column = pixels.width() - 1;
+        const int last_row = pixels.height() - 1;
+        QList<QPoint> edge;
+        for (int y = 0; y <= last_row; ++y)
+            edge << QPoint(last_column, y);
+        for (int x = 0; x < last_column; ++x)
+            edge << QPoint(x, last_row);
+        for (const QPoint point : edge) {
+            const QRgb shown = painted.pixel(point);
+            const QList<QRgb> colours = allowed(point);
+            QVERIFY2(std::ranges::any_of(colours, [&](QRgb colour) { return near(shown, colour); }),
+                qPrintable(QStringLiteral("at %1, %2: %3 shown, %4 expected")
+                               .arg(point.x())
+                               .arg(point.y())
+                               .arg(shown, 8, 16)
+                               .arg(colours.first(), 8, 16)));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "startup/fonts.h"
+#include "support/faces.h"
 #include "support/window_driver.h"
 
 #include <QFontDatabase>
@@ -7,6 +8,47 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+// The families the program draws with; every face of theirs is kept.
+const QStringList program_families { "Lato", "Z003", "TeX Gyre Chorus", "DejaVu Sans" };
+// The generic families Qt lists beside the installed ones.
+const QStringList generic_families { "Sans Serif", "Serif", "Monospace" };
+
+// Every family that names one of the program families' faces in the system's own font
+// configuration, read afresh: fontconfig gives a face all its names ("DejaVu Sans", "DejaVu Sans
+// Condensed"), so a narrower family comes with its face.
+QStringList families_of_program_faces()
+{
+    QStringList found;
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    if (!system)
+        return found;
+    for (const QString& family : program_families) {
+        const QByteArray name = family.toUtf8();
+        FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
+            reinterpret_cast<const FcChar8*>(name.constData()), nullptr);
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+        if (FcFontSet* faces = FcFontList(system, pattern, objects)) {
+            for (int face = 0; face < faces->nfont; ++face) {
+                FcChar8* named = nullptr;
+                for (int index = 0; FcPatternGetString(faces->fonts[face], FC_FAMILY, index, &named)
+                     == FcResultMatch;
+                     ++index)
+                    found << QString::fromUtf8(reinterpret_cast<const char*>(named));
+            }
+            FcFontSetDestroy(faces);
+        }
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(system);
+    found.removeDuplicates();
+    return found;
+}
+}
 
 // The faces the program reads at start: only its own, and with them the very faces its windows
 // are drawn with, and a face for the letters they lack.
@@ -20,33 +62,28 @@ private slots:
     void reads_only_the_program_faces()
     {
         QVERIFY(finish_listing_program_faces());
-        // Qt names a family after its foundry when two foundries make it, and lists its own
-        // generic families beside the installed ones.
         QStringList families;
         for (const QString& family : QFontDatabase::families())
-            families << family.section(QStringLiteral(" ["), 0, 0);
+            families << without_foundry(family);
         QVERIFY2(families.contains("Lato"), qPrintable(families.join(", ")));
-        QVERIFY2(families.contains("Z003"), qPrintable(families.join(", ")));
-        // The set-up installs URW's other faces beside Z003, and DejaVu's serif and monospace
-        // beside its sans.
-        const QStringList kept { "Z003", "TeX Gyre Chorus", "DejaVu Sans", "DejaVu Sans Condensed",
-            "DejaVu Sans Light", "Sans Serif", "Serif", "Monospace" };
+        QVERIFY2(families.contains(installed_chancery_script()), qPrintable(families.join(", ")));
+        // Nothing else of the system's: DejaVu Sans Mono, say, is another family's face.
+        const QStringList kept = families_of_program_faces() + generic_families;
         for (const QString& family : families)
-            QVERIFY2(kept.contains(family) || family.startsWith("Lato"), qPrintable(family));
+            QVERIFY2(kept.contains(family), qPrintable(family));
     }
 
-    // Z003 is drawn from URW's Type 1 file, as it was when every face was read: its OpenType
-    // file, from another foundry, draws other pixels.
+    // The titles are drawn in the chancery script, the rest in Lato.
     void draws_the_window_in_its_faces_data()
     {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("family");
         QTest::newRow("title") << "Label1"
-                               << "Z003 [urw]";
+                               << "chancery";
         QTest::newRow("bold title") << "Label6"
-                                    << "Z003 [urw]";
+                                    << "chancery";
         QTest::newRow("sign list") << "Combo1"
-                                   << "Z003 [urw]";
+                                   << "chancery";
         QTest::newRow("passage heading") << "Label16"
                                          << "Lato";
         QTest::newRow("passage") << "Label7"
@@ -63,46 +100,46 @@ private slots:
         QFETCH(QString, family);
         const ReadingWindow& window = open_reading_window();
         const QWidget* shown = ::element(window, qPrintable(element));
-        QCOMPARE(QFontInfo(shown->font()).family(), family);
+        const QString expected = family == u"chancery" ? installed_chancery_script() : family;
+        QCOMPARE(without_foundry(QFontInfo(shown->font()).family()), expected);
     }
 
     // Place names are typed and listed in the passages' face; a letter it lacks is drawn from
-    // another face rather than as a box.
+    // DejaVu Sans rather than as a box. The rows mix letters Lato has with letters it lacks.
     void draws_every_letter_of_a_place_name_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
-        QTest::newRow("French") << "Besançon"
-                                << "Lato";
-        QTest::newRow("Hungarian") << "Győr"
-                                   << "Lato";
-        QTest::newRow("Romanian") << "Timișoara"
-                                  << "Lato";
-        QTest::newRow("Armenian") << "Երևան"
-                                  << "DejaVu Sans";
-        QTest::newRow("Georgian") << "თბილისი"
-                                  << "DejaVu Sans";
+        QTest::newRow("French") << "Besançon";
+        QTest::newRow("Hungarian") << "Győr";
+        QTest::newRow("Romanian") << "Timișoara";
+        QTest::newRow("Armenian") << "Երևան";
+        QTest::newRow("Georgian") << "თბილისი";
+        QTest::newRow("Latin and Armenian") << "Lyon Երևան";
     }
 
     void draws_every_letter_of_a_place_name()
     {
         QFETCH(QString, name);
-        QFETCH(QString, family);
         const ReadingWindow& window = open_reading_window();
-        QTextLayout layout(name, ::element(window, "Label7")->font());
+        const QFont passage_font = ::element(window, "Label7")->font();
+        const QRawFont lato = QRawFont::fromFont(passage_font);
+        QCOMPARE(lato.familyName().toLower(), "lato");
+        QTextLayout layout(name, passage_font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        QVERIFY(!runs.isEmpty());
-        qsizetype glyphs = 0;
-        for (const QGlyphRun& run : runs) {
-            QCOMPARE(run.rawFont().familyName().toLower(), family.toLower());
+        for (int at = 0; at < name.size(); ++at) {
+            const QChar letter = name[at];
+            const QString expected = lato.supportsCharacter(letter) ? "Lato" : "DejaVu Sans";
+            const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+            QCOMPARE(runs.size(), 1);
+            QVERIFY2(runs[0].rawFont().familyName().compare(expected, Qt::CaseInsensitive) == 0,
+                qPrintable(QStringLiteral("%1 is drawn in %2")
+                               .arg(letter, runs[0].rawFont().familyName())));
             // Glyph 0 is the face's box for a letter it lacks.
-            QVERIFY(!run.glyphIndexes().contains(0));
-            glyphs += run.glyphIndexes().size();
+            QCOMPARE(runs[0].glyphIndexes().size(), 1);
+            QVERIFY(runs[0].glyphIndexes()[0] != 0);
         }
-        QCOMPARE(glyphs, name.size());
     }
 };
 
