@@ -173,14 +173,15 @@ keys space
 # Where the two « Valider » overlap, two clicks 80 ms apart: one double click for the window system.
 xdotool mousemove --window "$reading" 696 352 click --repeat 2 --delay 80 1
 expect "the double click leads back to the entry phase" on_screen '^text\|Choisissez votre signe\|'
-sleep 0.5
-if on_screen '^check box\|Cela me correspond'; then
-    fail "the double click started a new reading"
-else
-    pass "the double click starts no reading"
-fi
+# A click after the double click, which the program handles after it: once « Statistiques » is
+# open, a reading the double click started would show.
 xdotool mousemove --window "$reading" 60 140 click 1
 if wait_until "$step_timeout" find_window Statistiques; then
+    if on_screen '^check box\|Cela me correspond'; then
+        fail "the double click started a new reading"
+    else
+        pass "the double click starts no reading"
+    fi
     expect "« Statistiques » counts two ratings in all" \
         on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|2$'
     expect "both on the first level" on_screen '^text\|Choix 1\|[^|]*\|[^|]*\|2$'
