@@ -7,9 +7,9 @@
 # session or Ctrl+C end it with status 0; without a display it says so and ends with status 1.
 #
 # Usage: real_window_test.sh PATH/TO/vudurivivu PART
-# where PART is one of the parts below (complete, missing, truncated, pipe_background, pipe_sign,
-# folder_name, signals, no_display); each runs under an X server of its own, so that the parts can
-# run side by side.
+# where PART is one of the parts below (window_manager, complete, missing, truncated,
+# pipe_background, pipe_sign, folder_name, signals, no_display); each runs under an X server of
+# its own, so that the parts can run side by side.
 # When VUDURIVIVU_SCREENSHOTS names a folder, the complete part saves entry-phase.png and
 # rating-phase.png there.
 set -uo pipefail
@@ -18,7 +18,7 @@ usage="usage: real_window_test.sh PATH/TO/vudurivivu PART"
 program=${1:?$usage}
 part=${2:?$usage}
 case $part in
-complete | missing | truncated | pipe_background | pipe_sign | folder_name | signals | no_display) ;;
+window_manager | complete | missing | truncated | pipe_background | pipe_sign | folder_name | signals | no_display) ;;
 *)
     echo "$usage (no part '$part')" >&2
     exit 2
@@ -293,9 +293,9 @@ expect_running() {
 
 # --- 1. All pictures present: what the window manager is told, and what is on the screen --------
 
-part_complete() {
-    echo "== with all pictures"
-    if start_program "$(copy_program_folder complete)"; then
+part_window_manager() {
+    echo "== what the window manager is told"
+    if start_program "$(copy_program_folder window-manager)"; then
         echo "window manager reports:"
         xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS \
             _NET_FRAME_EXTENTS | sed 's/^/    /'
@@ -368,7 +368,14 @@ part_complete() {
             fail "the window manager did not answer a request to keep the window above"
         fi
         wmctrl -i -r "$window" -b remove,above
+        close_program
+        expect_nothing_else
+    fi
+}
 
+part_complete() {
+    echo "== with all pictures"
+    if start_program "$(copy_program_folder complete)"; then
         if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
             take_screenshot
             expect_panels

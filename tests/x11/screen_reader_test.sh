@@ -4,9 +4,9 @@
 # Xvfb, an openbox and an accessibility bus of its own, in parts that run side by side:
 #   entry          every control of the entry phase has a name in the accessibility tree, and
 #                  the sign, the ascendant and the decan are chosen by keys alone;
-#   rating         so is a whole reading and its rating, whose controls all have a name, the focus
-#                  coming back to "Valider";
-#   statistics     every control of both windows has a name, and Escape closes "Statistiques";
+#   rating         so is the reading they ask for, whose controls all have a name;
+#   statistics     a rating goes by keys alone, the focus coming back to "Valider", every control
+#                  of both windows has a name, and Escape closes "Statistiques";
 #   double_click   a double click on the rating's "Valider" counts one rating and starts no
 #                  reading.
 #
@@ -121,6 +121,11 @@ rate_by_keys() {
     expect "Return on « Valider » shows a reading" focus_is "$first_box"
     keys space
     expect "Space checks the first box" focus_is "${first_box}[^|]*\\|[^|]*checked"
+    expect "the other boxes read as grayed" \
+        on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
+    if on_screen "${first_box}[^|]*\\|[^|]*indeterminate"; then
+        fail "the checked box reads as grayed"
+    fi
     keys Tab Tab Tab Tab Tab
     expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
     keys Return
@@ -170,19 +175,6 @@ part_rating() {
     on_screen '^label\|2ème Décan\|' || fail "the decan is not echoed"
     expect_every_control_named "rating phase"
     expect "the sign picture is named by its sign" on_screen '^image\|Signe du zodiaque : Lion\|'
-
-    keys space
-    expect "Space checks the first box" focus_is "${first_box}[^|]*\\|[^|]*checked"
-    expect "the other boxes read as grayed" \
-        on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
-    if on_screen "${first_box}[^|]*\\|[^|]*indeterminate"; then
-        fail "the checked box reads as grayed"
-    fi
-    keys Tab Tab Tab Tab Tab
-    expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
-    keys Return
-    expect "Return on « Valider » counts the rating and the focus is back on « Valider »" \
-        focus_is "$entry_valider"
 }
 
 # --- Statistiques ------------------------------------------------------------------------------
