@@ -17,13 +17,12 @@ set -uo pipefail
 usage="usage: real_window_test.sh PATH/TO/vudurivivu PART"
 program=${1:?$usage}
 part=${2:?$usage}
-case $part in
-window_manager | complete | missing | truncated | pipe_background | pipe_sign | folder_name | signals | no_display) ;;
-*)
-    echo "$usage (no part '$part')" >&2
+parts=(window_manager complete missing truncated pipe_background pipe_sign folder_name signals
+    no_display)
+[[ " ${parts[*]} " == *" $part "* ]] || {
+    echo "$usage, PART one of: ${parts[*]}" >&2
     exit 2
-    ;;
-esac
+}
 program_folder=$(cd "$(dirname "$program")" && pwd)
 program_name=$(basename "$program")
 
@@ -297,10 +296,11 @@ part_window_manager() {
     echo "== what the window manager is told"
     if start_program "$(copy_program_folder window-manager)"; then
         echo "window manager reports:"
-        xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS \
-            _NET_FRAME_EXTENTS | sed 's/^/    /'
+        xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE \
+            _NET_WM_ALLOWED_ACTIONS _NET_FRAME_EXTENTS | sed 's/^/    /'
         frame=$(frame_of "$window")
-        xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State' | sed 's/^ */    client: /'
+        xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State' \
+            | sed 's/^ */    client: /'
         xwininfo -id "$frame" | grep -E 'Absolute|Width|Height' | sed 's/^ */    frame:  /'
 
         name=$(xdotool getwindowname "$window")
@@ -310,8 +310,8 @@ part_window_manager() {
             fail "title '$name', expected '$title'"
         fi
 
-        read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
-            END { print w, h }')
+        read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 }
+            /Height:/ { h = $2 } END { print w, h }')
         if [[ "$width $height" == "$client_width $client_height" ]]; then
             pass "client size $width x $height"
         else
@@ -338,7 +338,7 @@ part_window_manager() {
         actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
         for action in MINIMIZE FULLSCREEN; do
             grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" \
-                && echo "note: openbox allows _NET_WM_ACTION_$action, as it does for any normal window"
+                && echo "note: openbox allows _NET_WM_ACTION_$action, as for any normal window"
         done
         # Flags, functions, decorations: no minimize (0x8) or maximize (0x10) function, and no
         # minimize (0x20) or maximize (0x40) button; bit 0x1 would mean "all but those listed".
@@ -350,8 +350,8 @@ part_window_manager() {
             fail "_MOTIF_WM_HINTS '${motif[*]}' do not rule out minimizing and maximizing"
         fi
 
-        # A request to maximize goes through the window manager, which handles its requests in order:
-        # once the later "above" request shows, the maximize request has been answered.
+        # A request to maximize goes through the window manager, which handles its requests in
+        # order: once the later "above" request shows, the maximize request has been answered.
         is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
         wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
         wmctrl -i -r "$window" -b add,above
@@ -359,7 +359,8 @@ part_window_manager() {
             state=$(xprop -id "$window" _NET_WM_STATE)
             read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 }
                 /Height:/ { h = $2 } END { print w, h }')
-            if [[ $state != *MAXIMIZED* && "$width $height" == "$client_width $client_height" ]]; then
+            if [[ $state != *MAXIMIZED* && "$width $height" == "$client_width $client_height" ]]
+            then
                 pass "a request to maximize leaves the window at $width x $height"
             else
                 fail "a request to maximize gives $width x $height, $state"
@@ -542,8 +543,8 @@ part_folder_name() {
             fail "the window was never painted (no navy in Shape1)"
         fi
         close_program
-        expect_one_line "$odd/stderr.log" \
-            "^The program's folder .* has a name that is not valid UTF-8: no picture will be read$" \
+        local warning="^The program's folder .* has a name that is not valid UTF-8: "
+        expect_one_line "$odd/stderr.log" "${warning}no picture will be read\$" \
             "the warning that the folder's name is not valid UTF-8"
     fi
 }
@@ -614,8 +615,8 @@ part_no_display() {
     display_option=$(copy_program_folder display-option)
     folder=$display_option
     window=
-    (cd "$display_option" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "./$program_name" \
-        -display "$DISPLAY") \
+    (cd "$display_option" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        "./$program_name" -display "$DISPLAY") \
         >"$display_option/stdout.log" 2>"$display_option/stderr.log" &
     program_pid=$!
     if wait_for_window "$start_timeout" "$display_option/stderr.log"; then
@@ -624,7 +625,8 @@ part_no_display() {
         expect_nothing_else
     fi
 
-    # A platform that needs no display, asked for on the command line, is Qt's affair: the program runs.
+    # A platform that needs no display, asked for on the command line, is Qt's affair: the program
+    # runs.
     echo "== with no DISPLAY but -platform offscreen"
     (cd "$no_display" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         "$program_folder/$program_name" -platform offscreen) >/dev/null 2>"$no_display/stderr.log" &
@@ -633,7 +635,7 @@ part_no_display() {
     # its window could be made.
     catches_sigterm() { program_ended || catches_signal "$program_pid" 15; }
     if ! wait_until "$start_timeout" catches_sigterm; then
-        fail "with -platform offscreen the program does not watch for SIGTERM within ${start_timeout}s"
+        fail "with -platform offscreen the program watches for no SIGTERM within ${start_timeout}s"
         kill_program
     elif ! kill -s TERM "$program_pid" 2>/dev/null; then
         wait "$program_pid"

@@ -142,8 +142,8 @@ to_second_decan=(Down Down)
 
 part_entry() {
     expect_every_control_named "entry phase"
-    expect "the calculator's « Reporter » says what it fills" \
-        on_screen "^push button\\|Reporter le signe, le décan et l'ascendant dans vos coordonnées astrales\\|"
+    local reporter="Reporter le signe, le décan et l'ascendant dans vos coordonnées astrales"
+    expect "the calculator's « Reporter » says what it fills" on_screen "^push button\\|$reporter\\|"
     # On Linux Qt names a combo box by its text and ties its caption to it as its label; the text
     # field inside it, which holds the focus while the user types, carries the caption as its name.
     keys Tab
