@@ -130,6 +130,21 @@ near() { # "R G B" "R G B"
     done
 }
 
+# points_showing PICTURE X Y: how many of 25 points, 12 pixels apart, of the 65 x 65 PICTURE
+# the last screenshot shows at window point X, Y; both are read side by side in one pass.
+points_showing() {
+    local picture="$work/picture.rgb" shown_part="$work/shown-part.rgb"
+    convert "$1" -depth 8 "rgb:$picture"
+    convert "$shot.png" -crop "65x65+$((client_x + $2))+$((client_y + $3))" +repage -depth 8 \
+        "rgb:$shown_part"
+    paste -d ' ' <(od -An -tu1 -v -w3 "$shown_part") <(od -An -tu1 -v -w3 "$picture") |
+        awk -v tolerance="$tolerance" '
+            function near(a, b) { return a - b <= tolerance && b - a <= tolerance }
+            { x = (NR - 1) % 65; y = int((NR - 1) / 65) }
+            x % 12 == 8 && y % 12 == 8 && near($1, $4) && near($2, $5) && near($3, $6) { ++count }
+            END { print count + 0 }'
+}
+
 # expect_colour WHAT X Y "R G B": one sampled point of the last screenshot.
 expect_colour() {
     local seen
@@ -388,15 +403,7 @@ part_complete() {
                 expect_panels
                 expect_sky
                 # The chosen sign's own picture, in Image1 at 88, 96.
-                lion="$work/lion.rgb"
-                convert "$program_folder/lion.bmp" -depth 8 "rgb:$lion"
-                lion_matches=0
-                for ((y = 8; y < 65; y += 12)); do
-                    for ((x = 8; x < 65; x += 12)); do
-                        near "$(shown $((88 + x)) $((96 + y)))" "$(pixel "$lion" 65 "$x" "$y")" \
-                            && ((++lion_matches))
-                    done
-                done
+                lion_matches=$(points_showing "$program_folder/lion.bmp" 88 96)
                 if ((lion_matches == 25)); then
                     pass "Image1 shows the Lion picture"
                 else
