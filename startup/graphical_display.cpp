@@ -29,7 +29,9 @@ bool wayland_answers(const QByteArray& socket)
     return answers;
 }
 
-bool is_xcb(const QByteArray& platform) { return platform.startsWith("xcb"); }
+// xcb alone, with or without its arguments (xcb:NAME=VALUE); a list that names it among others
+// ("xcb;wayland") is Qt's to try in turn.
+bool is_xcb(const QByteArray& platform) { return platform == "xcb" || platform.startsWith("xcb:"); }
 
 // The value of Qt's last `-NAME VALUE` option (also written --NAME), or `fallback` without one.
 QByteArray option_value(

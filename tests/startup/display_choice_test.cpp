@@ -66,8 +66,9 @@ private slots:
         row("the last -platform counts", "", "", "", "-platform xcb -platform offscreen", "none",
             "offscreen");
         row("-platform without a name is no choice", "", ":0", "", "-platform", "X", "xcb");
-        row("a list named by the user is Qt's to try", "offscreen;xcb", "", "", "", "none",
-            "offscreen;xcb");
+        row("a list named by the user is Qt's to try", "xcb;wayland", "", "wayland-0", "",
+            "Wayland", "xcb;wayland");
+        row("xcb with its arguments, without X", "xcb:nograb", "", "wayland-0", "", "Wayland", "");
         row("-display without a name is no choice", "", "", "wayland-0", "-display", "Wayland",
             "wayland");
 
