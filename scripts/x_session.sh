@@ -25,6 +25,14 @@ wait_until() {
     done
 }
 
+# catches_signal PID NUMBER: the process PID handles signal NUMBER itself (its SigCgt mask says
+# so), so from then on that signal reaches the program rather than ending it.
+catches_signal() {
+    local mask
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+    [[ -n $mask ]] && (((16#$mask >> ($2 - 1)) & 1))
+}
+
 # session_add_pid PID: one more process for session_stop to end.
 session_add_pid() { session_pids=("$1" "${session_pids[@]}"); }
 

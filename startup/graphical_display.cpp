@@ -29,7 +29,9 @@ bool wayland_answers(const QByteArray& socket)
     return answers;
 }
 
-bool is_xcb(const QByteArray& platform) { return platform.startsWith("xcb"); }
+// xcb alone, with or without its arguments (xcb:NAME=VALUE); a list that names it among others
+// ("xcb;wayland") is Qt's to try in turn.
+bool is_xcb(const QByteArray& platform) { return platform == "xcb" || platform.startsWith("xcb:"); }
 
 // The value of Qt's last `-NAME VALUE` option (also written --NAME), or `fallback` without one.
 QByteArray option_value(
@@ -73,8 +75,10 @@ bool DisplaySettings::x_display_by_option() const
 
 QByteArray DisplaySettings::wayland_socket(const QByteArray& runtime_folder) const
 {
-    if (wayland_display.isEmpty() || wayland_display.startsWith('/'))
+    if (wayland_display.startsWith('/'))
         return wayland_display;
+    if (wayland_display.isEmpty() || runtime_folder.isEmpty())
+        return {};
     return runtime_folder + '/' + wayland_display;
 }
 
@@ -84,11 +88,16 @@ QByteArray choose_platform(
     const QByteArray chosen = settings.chosen_platform();
     if (!chosen.isEmpty())
         return !is_xcb(chosen) || x_display_answers ? chosen : QByteArray();
+    if (settings.x_display_by_option())
+        return x_display_answers ? "xcb" : QByteArray();
+    if (!x_display_answers && !wayland_display_answers)
+        return {};
+    QList<QByteArray> platforms;
     if (x_display_answers)
-        return "xcb";
-    if (wayland_display_answers && !settings.x_display_by_option())
-        return "wayland";
-    return {};
+        platforms.append("xcb");
+    if (!settings.wayland_display.isEmpty())
+        platforms.append("wayland");
+    return platforms.join(';');
 }
 
 GraphicalDisplay::GraphicalDisplay(int argc, char** argv)
@@ -107,12 +116,14 @@ GraphicalDisplay::GraphicalDisplay(int argc, char** argv)
     // Only asked when it could be chosen: with no platform named and no X display answering.
     const bool wayland_display_answers = chosen.isEmpty() && !x_display_answers
         && wayland_answers(settings.wayland_socket(qgetenv("XDG_RUNTIME_DIR")));
-    platform_ = choose_platform(settings, x_display_answers, wayland_display_answers);
-    if (found()) {
+    const QByteArray platform
+        = choose_platform(settings, x_display_answers, wayland_display_answers);
+    found_ = !platform.isEmpty();
+    if (found_) {
         // Qt reads it when the application is built; left alone, Qt would pick Wayland in a
         // Wayland session even where Xwayland answers.
         if (chosen.isEmpty())
-            qputenv("QT_QPA_PLATFORM", platform_);
+            qputenv("QT_QPA_PLATFORM", platform);
         return;
     }
 

@@ -20,19 +20,23 @@ struct DisplaySettings {
     // The X display Qt's xcb platform would connect to: -display, else DISPLAY.
     QByteArray x_display() const;
     bool x_display_by_option() const;
-    // The socket of the Wayland compositor: WAYLAND_DISPLAY, inside XDG_RUNTIME_DIR unless it is a
-    // whole path. Empty without WAYLAND_DISPLAY.
+    // The socket of the Wayland compositor, as libwayland finds it: WAYLAND_DISPLAY when it is an
+    // absolute path, else that name inside `runtime_folder` (XDG_RUNTIME_DIR). Empty without
+    // WAYLAND_DISPLAY, and for a name without a runtime folder, which libwayland refuses.
     QByteArray wayland_socket(const QByteArray& runtime_folder) const;
 };
 
-// The platform to start Qt on; empty when the program cannot open a window.
+// The platform, or Qt's list of platforms to try in turn, to start Qt on; empty when the program
+// cannot open a window.
 //
-// A platform the user named is always obeyed (xcb only when its X display answers). Otherwise an
-// X display that answers wins, even inside a Wayland session (through Xwayland): only there can the
-// reading window be placed at the top-left and kept out of the task bar. With no X display,
-// Wayland where its compositor answers, which then places the window and shows it in the task
-// bar. An X display named by -display asks for X: it is not passed over for Wayland when it does
-// not answer.
+// A platform the user named is always obeyed (xcb only when its X display answers). Otherwise Qt
+// is handed "xcb;wayland": it starts on X where it can, even inside a Wayland session (through
+// Xwayland), since only there can the reading window be placed at the top-left and kept out of
+// the task bar, and on Wayland otherwise, which then places the window and shows it in the task
+// bar. The list leaves out xcb when no X display answers, for Qt would warn about it on its way to
+// Wayland, and wayland when no WAYLAND_DISPLAY is set. What Qt's list lacks is kept here: when
+// nothing answers, Qt would abort, and an X display named by -display asks for X alone, not passed
+// over for Wayland when it does not answer.
 QByteArray choose_platform(
     const DisplaySettings& settings, bool x_display_answers, bool wayland_display_answers);
 
@@ -51,12 +55,11 @@ public:
     GraphicalDisplay(const GraphicalDisplay&) = delete;
     GraphicalDisplay& operator=(const GraphicalDisplay&) = delete;
 
-    bool found() const { return !platform_.isEmpty(); }
-    QByteArray platform() const { return platform_; }
+    bool found() const { return found_; }
     // Lets the X server go, once the application has a connection of its own.
     void release();
 
 private:
     xcb_connection_t* connection_ = nullptr;
-    QByteArray platform_;
+    bool found_ = false;
 };

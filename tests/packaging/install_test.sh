@@ -15,6 +15,9 @@ build_dir=$1 command_dir=$2 program_dir=$3 datadir=$4 app_id=$5
 shift 5
 pictures=("$@")
 
+# shellcheck source=scripts/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
+
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -67,21 +70,34 @@ else
 fi
 
 # Started through the command, the program must find its pictures beside the file the link
-# leads to: a missing one is reported on standard error, and a program that quits or crashes
-# ends before the timeout.
+# leads to: a missing one is reported on standard error. It must also come up and stay up: it
+# handles SIGTERM from its event loop only, so once it watches for SIGTERM, an end with status 0
+# after one shows that everything before the event loop, pictures included, was done without a
+# crash, however slow the build.
 #
 # A desktop session gives every program a private runtime folder; without one Qt warns, and that
 # warning would hide the one this test listens for.
 mkdir -m 700 "$prefix/runtime"
-run_program() { # output file for standard error; prints the exit status
-    local status=0
+run_program() { # output file for standard error; prints how the run went
     (cd "$prefix" && XDG_RUNTIME_DIR="$prefix/runtime" QT_QPA_PLATFORM=offscreen \
-        timeout 3 "$command") >/dev/null 2>"$1" || status=$?
-    echo "$status"
+        exec "$command") >/dev/null 2>"$1" &
+    local pid=$! status=0
+    watches() { ! kill -0 "$pid" 2>/dev/null || catches_signal "$pid" 15; }
+    if ! wait_until 60 watches; then
+        kill -s KILL "$pid"
+        wait "$pid" || true
+        echo "never watched for SIGTERM"
+    elif ! kill -s TERM "$pid" 2>/dev/null; then
+        wait "$pid" || status=$?
+        echo "ended by itself with status $status"
+    else
+        wait "$pid" || status=$?
+        echo "ended with status $status on SIGTERM"
+    fi
 }
 
-status="$(run_program "$prefix/stderr.txt")"
-[[ $status == 124 ]] || fail "the installed program ended with status $status before the timeout"
+outcome="$(run_program "$prefix/stderr.txt")"
+[[ $outcome == "ended with status 0 on SIGTERM" ]] || fail "the installed program $outcome"
 if [[ -s $prefix/stderr.txt ]]; then
     fail "the installed program wrote to standard error:"
     cat "$prefix/stderr.txt" >&2

@@ -41,9 +41,9 @@ private slots:
                                 << answering << platform;
         };
 
-        // Nothing chosen: X where it answers, else Wayland, else nothing.
+        // Nothing chosen: Qt's list, X first, of the displays there are; nothing when none answers.
         row("X11 session", "", ":0", "", "", "X", "xcb");
-        row("Wayland session with Xwayland", "", ":0", "wayland-0", "", "both", "xcb");
+        row("Wayland session with Xwayland", "", ":0", "wayland-0", "", "both", "xcb;wayland");
         row("Wayland session without Xwayland", "", "", "wayland-0", "", "Wayland", "wayland");
         row("Wayland session whose X display is gone", "", ":1", "wayland-0", "", "Wayland",
             "wayland");
@@ -66,6 +66,9 @@ private slots:
         row("the last -platform counts", "", "", "", "-platform xcb -platform offscreen", "none",
             "offscreen");
         row("-platform without a name is no choice", "", ":0", "", "-platform", "X", "xcb");
+        row("a list named by the user is Qt's to try", "xcb;wayland", "", "wayland-0", "",
+            "Wayland", "xcb;wayland");
+        row("xcb with its arguments, without X", "xcb:nograb", "", "wayland-0", "", "Wayland", "");
         row("-display without a name is no choice", "", "", "wayland-0", "-display", "Wayland",
             "wayland");
 
@@ -73,6 +76,7 @@ private slots:
         row("-display without DISPLAY", "", "", "", "-display :5", "X", "xcb");
         row("-display that does not answer, in a Wayland session", "", ":0", "wayland-0",
             "-display :99", "Wayland", "");
+        row("-display in a Wayland session", "", "", "wayland-0", "-display :5", "both", "xcb");
     }
 
     void chooses_the_platform()
@@ -104,6 +108,36 @@ private slots:
     {
         QFETCH(QByteArray, x_display);
         QCOMPARE(settings_from_row().x_display(), x_display);
+    }
+
+    // Where the compositor's socket is looked for, as libwayland looks for it.
+    void finds_the_wayland_socket_data()
+    {
+        QTest::addColumn<QByteArray>("wayland_display");
+        QTest::addColumn<QByteArray>("runtime_folder");
+        QTest::addColumn<QByteArray>("socket");
+
+        QTest::newRow("a name, in the runtime folder")
+            << QByteArray("wayland-0") << QByteArray("/run/user/1000")
+            << QByteArray("/run/user/1000/wayland-0");
+        QTest::newRow("an absolute path, as it is")
+            << QByteArray("/tmp/compositor/wayland-1") << QByteArray("/run/user/1000")
+            << QByteArray("/tmp/compositor/wayland-1");
+        QTest::newRow("an absolute path without a runtime folder")
+            << QByteArray("/tmp/wayland-1") << QByteArray() << QByteArray("/tmp/wayland-1");
+        QTest::newRow("a name without a runtime folder")
+            << QByteArray("wayland-0") << QByteArray() << QByteArray();
+        QTest::newRow("no WAYLAND_DISPLAY")
+            << QByteArray() << QByteArray("/run/user/1000") << QByteArray();
+    }
+
+    void finds_the_wayland_socket()
+    {
+        QFETCH(QByteArray, wayland_display);
+        QFETCH(QByteArray, runtime_folder);
+        QFETCH(QByteArray, socket);
+        const DisplaySettings settings { {}, {}, wayland_display, {} };
+        QCOMPARE(settings.wayland_socket(runtime_folder), socket);
     }
 };
 

@@ -6,11 +6,23 @@
 # no picture but its own, and that closing its window through the window manager, the end of the
 # session or Ctrl+C end it with status 0; without a display it says so and ends with status 1.
 #
-# Usage: real_window_test.sh PATH/TO/vudurivivu
-# When VUDURIVIVU_SCREENSHOTS names a folder, entry-phase.png and rating-phase.png are saved there.
+# Usage: real_window_test.sh PATH/TO/vudurivivu PART
+# where PART is one of the parts below (window_manager, complete, missing, truncated,
+# pipe_background, pipe_sign, folder_name, signals, no_display); each runs under an X server of
+# its own, so that the parts can run side by side.
+# When VUDURIVIVU_SCREENSHOTS names a folder, the complete part saves entry-phase.png and
+# rating-phase.png there.
 set -uo pipefail
 
-program=${1:?usage: real_window_test.sh PATH/TO/vudurivivu}
+usage="usage: real_window_test.sh PATH/TO/vudurivivu PART"
+program=${1:?$usage}
+part=${2:?$usage}
+parts=(window_manager complete missing truncated pipe_background pipe_sign folder_name signals
+    no_display)
+[[ " ${parts[*]} " == *" $part "* ]] || {
+    echo "$usage, PART one of: ${parts[*]}" >&2
+    exit 2
+}
 program_folder=$(cd "$(dirname "$program")" && pwd)
 program_name=$(basename "$program")
 
@@ -75,7 +87,6 @@ window=
 client_x=
 client_y=
 
-
 # start_program FOLDER: starts the program from FOLDER and waits for its window to be managed.
 start_program() {
     folder=$1
@@ -86,32 +97,11 @@ start_program() {
             -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI QT_QPA_PLATFORM=xcb "./$program_name"
     ) >"$folder/stdout.log" 2>"$folder/stderr.log" &
     program_pid=$!
-    local deadline=$(($(now_us) + start_timeout * 1000000))
-    until find_window && window_is_framed; do
-        if ! program_runs; then
-            wait "$program_pid"
-            fail "the program ended before its window opened (status $?); its output:"
-            cat "$folder/stderr.log"
-            program_pid=
-            return 1
-        fi
-        if (($(now_us) >= deadline)); then
-            fail "no managed window titled '$title' within ${start_timeout}s"
-            kill_program
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_for_window "$start_timeout" "$folder/stderr.log" || return 1
     read -r client_x client_y < <(upper_left_of "$window")
 }
 
-# close_program: closes the window as a person would, through the window manager (which sends
-# WM_DELETE_WINDOW), and expects the program to end by itself with status 0.
-close_program() {
-    wmctrl -i -c "$window"
-    expect_end_after "closing the window through the window manager" "$exit_timeout" \
-        "$folder/stderr.log"
-}
+close_program() { close_through_window_manager openbox "$exit_timeout" "$folder/stderr.log"; }
 
 # --- What is on the screen ---------------------------------------------------------------------
 
@@ -138,6 +128,21 @@ near() { # "R G B" "R G B"
         ((d < 0)) && d=$((-d))
         ((d <= tolerance)) || return 1
     done
+}
+
+# points_showing PICTURE X Y: how many of 25 points, 12 pixels apart, of the 65 x 65 PICTURE
+# the last screenshot shows at window point X, Y; both are read side by side in one pass.
+points_showing() {
+    local picture="$work/picture.rgb" shown_part="$work/shown-part.rgb"
+    convert "$1" -depth 8 "rgb:$picture"
+    convert "$shot.png" -crop "65x65+$((client_x + $2))+$((client_y + $3))" +repage -depth 8 \
+        "rgb:$shown_part"
+    paste -d ' ' <(od -An -tu1 -v -w3 "$shown_part") <(od -An -tu1 -v -w3 "$picture") |
+        awk -v tolerance="$tolerance" '
+            function near(a, b) { return a - b <= tolerance && b - a <= tolerance }
+            { x = (NR - 1) % 65; y = int((NR - 1) / 65) }
+            x % 12 == 8 && y % 12 == 8 && near($1, $4) && near($2, $5) && near($3, $6) { ++count }
+            END { print count + 0 }'
 }
 
 # expect_colour WHAT X Y "R G B": one sampled point of the last screenshot.
@@ -287,14 +292,8 @@ expect_warnings() {
 
 # expect_nothing_else: once the program has ended, its standard error holds only its warnings.
 expect_nothing_else() {
-    local others
-    others=$(grep -v -E '^Cannot load the (background|sign) picture ' "$folder/stderr.log")
-    if [[ -z $others ]]; then
-        pass "standard error holds nothing but the program's own warnings"
-    else
-        fail "standard error holds more than the program's own warnings:"
-        echo "$others"
-    fi
+    expect_only_lines "$folder/stderr.log" "the program's own warnings" \
+        '^Cannot load the (background|sign) picture '
 }
 
 expect_running() {
@@ -308,139 +307,119 @@ expect_running() {
 
 # --- 1. All pictures present: what the window manager is told, and what is on the screen --------
 
-echo "== with all pictures"
-if start_program "$(copy_program_folder complete)"; then
-    echo "window manager reports:"
-    xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS \
-        _NET_FRAME_EXTENTS | sed 's/^/    /'
-    frame=$(frame_of "$window")
-    xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State' | sed 's/^ */    client: /'
-    xwininfo -id "$frame" | grep -E 'Absolute|Width|Height' | sed 's/^ */    frame:  /'
+part_window_manager() {
+    echo "== what the window manager is told"
+    if start_program "$(copy_program_folder window-manager)"; then
+        echo "window manager reports:"
+        xprop -id "$window" WM_NAME _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_STATE \
+            _NET_WM_ALLOWED_ACTIONS _NET_FRAME_EXTENTS | sed 's/^/    /'
+        frame=$(frame_of "$window")
+        xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State' \
+            | sed 's/^ */    client: /'
+        xwininfo -id "$frame" | grep -E 'Absolute|Width|Height' | sed 's/^ */    frame:  /'
 
-    name=$(xdotool getwindowname "$window")
-    if [[ $name == "$title" ]]; then
-        pass "title '$name'"
-    else
-        fail "title '$name', expected '$title'"
-    fi
-
-    read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
-        END { print w, h }')
-    if [[ "$width $height" == "$client_width $client_height" ]]; then
-        pass "client size $width x $height"
-    else
-        fail "client size $width x $height, expected $client_width x $client_height"
-    fi
-
-    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-    minimum=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
-    maximum=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
-    if [[ -n $minimum && $minimum == "$maximum" && $minimum == "$client_width $client_height" ]]
-    then
-        pass "WM_NORMAL_HINTS: minimum size = maximum size = $minimum"
-    else
-        fail "WM_NORMAL_HINTS: minimum size '$minimum', maximum size '$maximum'"
-    fi
-
-    # Qt writes the window's own states when it maps it; the window manager keeps those it knows.
-    skips_taskbar() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
-    if wait_until 5 skips_taskbar; then
-        pass "_NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR"
-    else
-        fail "$(xprop -id "$window" _NET_WM_STATE) has no _NET_WM_STATE_SKIP_TASKBAR"
-    fi
-
-    read -r frame_x frame_y < <(upper_left_of "$frame")
-    if [[ "$frame_x $frame_y" == "0 0" ]]; then
-        pass "the frame's top-left corner is at 0, 0 (client area at $client_x, $client_y)"
-    else
-        fail "the frame's top-left corner is at $frame_x, $frame_y, expected 0, 0"
-    fi
-
-    # openbox takes resizing and maximizing away from a window whose minimum and maximum sizes
-    # are equal, but lets every normal window be minimized or made full-screen whatever it asks
-    # for; what the program asks for is in its Motif hints.
-    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-    for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-        if grep -q "_NET_WM_ACTION_$action\b" <<<"$actions"; then
-            fail "the window manager allows _NET_WM_ACTION_$action"
+        name=$(xdotool getwindowname "$window")
+        if [[ $name == "$title" ]]; then
+            pass "title '$name'"
         else
-            pass "the window manager does not allow _NET_WM_ACTION_$action"
+            fail "title '$name', expected '$title'"
         fi
-    done
-    if grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$actions"; then
-        pass "the window manager allows closing"
-    else
-        fail "the window manager does not allow _NET_WM_ACTION_CLOSE"
-    fi
-    for action in MINIMIZE FULLSCREEN; do
-        grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" \
-            && echo "note: openbox allows _NET_WM_ACTION_$action, as it does for any normal window"
-    done
-    # Flags, functions, decorations: no minimize (0x8) or maximize (0x10) function, and no
-    # minimize (0x20) or maximize (0x40) button; bit 0x1 would mean "all but those listed".
-    read -r -a motif < <(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ',')
-    if ((${#motif[@]} >= 3 && (motif[0] & 3) == 3 && (motif[1] & 0x19) == 0
-        && (motif[2] & 0x61) == 0)); then
-        pass "_MOTIF_WM_HINTS ask for no minimize or maximize function or button (${motif[*]})"
-    else
-        fail "_MOTIF_WM_HINTS '${motif[*]}' do not rule out minimizing and maximizing"
-    fi
 
-    # A request to maximize goes through the window manager, which handles its requests in order:
-    # once the later "above" request shows, the maximize request has been answered.
-    is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-    wmctrl -i -r "$window" -b add,above
-    if wait_until 5 is_above; then
-        state=$(xprop -id "$window" _NET_WM_STATE)
         read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 }
             /Height:/ { h = $2 } END { print w, h }')
-        if [[ $state != *MAXIMIZED* && "$width $height" == "$client_width $client_height" ]]; then
-            pass "a request to maximize leaves the window at $width x $height"
+        if [[ "$width $height" == "$client_width $client_height" ]]; then
+            pass "client size $width x $height"
         else
-            fail "a request to maximize gives $width x $height, $state"
+            fail "client size $width x $height, expected $client_width x $client_height"
         fi
-    else
-        fail "the window manager did not answer a request to keep the window above"
-    fi
-    wmctrl -i -r "$window" -b remove,above
 
-    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
-        take_screenshot
-        expect_panels
-        expect_sky
-        expect_colour "sign combo box (entry phase)" "$phase_x" "$phase_y" '255 255 255'
-        save_screenshot entry-phase
-        if make_reading; then
-            save_screenshot rating-phase
+        hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+        minimum=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+        maximum=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+        if [[ -n $minimum && $minimum == "$maximum" && $minimum == "$client_width $client_height" ]]
+        then
+            pass "WM_NORMAL_HINTS: minimum size = maximum size = $minimum"
+        else
+            fail "WM_NORMAL_HINTS: minimum size '$minimum', maximum size '$maximum'"
+        fi
+
+        expect_skips_taskbar
+        expect_at_top_left
+
+        # openbox takes resizing and maximizing away from a window whose minimum and maximum sizes
+        # are equal, but lets every normal window be minimized or made full-screen whatever it asks
+        # for; what the program asks for is in its Motif hints.
+        expect_refused_actions openbox RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+        actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+        for action in MINIMIZE FULLSCREEN; do
+            grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" \
+                && echo "note: openbox allows _NET_WM_ACTION_$action, as for any normal window"
+        done
+        # Flags, functions, decorations: no minimize (0x8) or maximize (0x10) function, and no
+        # minimize (0x20) or maximize (0x40) button; bit 0x1 would mean "all but those listed".
+        read -r -a motif < <(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ',')
+        if ((${#motif[@]} >= 3 && (motif[0] & 3) == 3 && (motif[1] & 0x19) == 0
+            && (motif[2] & 0x61) == 0)); then
+            pass "_MOTIF_WM_HINTS ask for no minimize or maximize function or button (${motif[*]})"
+        else
+            fail "_MOTIF_WM_HINTS '${motif[*]}' do not rule out minimizing and maximizing"
+        fi
+
+        # A request to maximize goes through the window manager, which handles its requests in
+        # order: once the later "above" request shows, the maximize request has been answered.
+        is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+        wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+        wmctrl -i -r "$window" -b add,above
+        if wait_until 5 is_above; then
+            state=$(xprop -id "$window" _NET_WM_STATE)
+            read -r width height < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 }
+                /Height:/ { h = $2 } END { print w, h }')
+            if [[ $state != *MAXIMIZED* && "$width $height" == "$client_width $client_height" ]]
+            then
+                pass "a request to maximize leaves the window at $width x $height"
+            else
+                fail "a request to maximize gives $width x $height, $state"
+            fi
+        else
+            fail "the window manager did not answer a request to keep the window above"
+        fi
+        wmctrl -i -r "$window" -b remove,above
+        close_program
+        expect_nothing_else
+    fi
+}
+
+part_complete() {
+    echo "== with all pictures"
+    if start_program "$(copy_program_folder complete)"; then
+        if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+            take_screenshot
             expect_panels
             expect_sky
-            # The chosen sign's own picture, in Image1 at 88, 96.
-            lion="$work/lion.rgb"
-            convert "$program_folder/lion.bmp" -depth 8 "rgb:$lion"
-            lion_matches=0
-            for ((y = 8; y < 65; y += 12)); do
-                for ((x = 8; x < 65; x += 12)); do
-                    near "$(shown $((88 + x)) $((96 + y)))" "$(pixel "$lion" 65 "$x" "$y")" \
-                        && ((++lion_matches))
-                done
-            done
-            if ((lion_matches == 25)); then
-                pass "Image1 shows the Lion picture"
-            else
-                fail "Image1 matches the Lion picture at $lion_matches of 25 points"
+            expect_colour "sign combo box (entry phase)" "$phase_x" "$phase_y" '255 255 255'
+            save_screenshot entry-phase
+            if make_reading; then
+                save_screenshot rating-phase
+                expect_panels
+                expect_sky
+                # The chosen sign's own picture, in Image1 at 88, 96.
+                lion_matches=$(points_showing "$program_folder/lion.bmp" 88 96)
+                if ((lion_matches == 25)); then
+                    pass "Image1 shows the Lion picture"
+                else
+                    fail "Image1 matches the Lion picture at $lion_matches of 25 points"
+                fi
+                rate
             fi
-            rate
+        else
+            fail "the window was never painted (no navy in Shape1)"
         fi
-    else
-        fail "the window was never painted (no navy in Shape1)"
+        expect_warnings background "$folder/$background" 0
+        expect_running "with all its pictures"
+        close_program
+        expect_nothing_else
     fi
-    expect_warnings background "$folder/$background" 0
-    expect_running "with all its pictures"
-    close_program
-    expect_nothing_else
-fi
+}
 
 # --- 2. Missing and broken pictures: the program goes on, with one warning per picture read -----
 
@@ -463,11 +442,13 @@ break_pictures() {
     done
 }
 
-for how in missing truncated; do
+# part_broken HOW: every picture missing or truncated.
+part_broken() {
+    local how=$1 broken
     echo "== with every picture $how"
     broken=$(copy_program_folder "$how")
     break_pictures "$broken" "$how"
-    start_program "$broken" || continue
+    start_program "$broken" || return
     expect_running "with its pictures $how"
     expect_warnings background "$folder/$background" 1
     if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
@@ -487,7 +468,7 @@ for how in missing truncated; do
     expect_warnings background "$folder/$background" 1
     close_program
     expect_nothing_else
-done
+}
 
 # --- 3. Named pipes in place of pictures: nothing waits for a writer that never comes -----------
 
@@ -501,177 +482,183 @@ expect_reason() {
     fi
 }
 
-echo "== with a named pipe as the background"
-piped=$(copy_program_folder piped-background)
-rm "$piped/$background" && mkfifo "$piped/$background"
-if start_program "$piped"; then
-    expect_warnings background "$folder/$background" 1
-    expect_reason background "$folder/$background" "not a regular file (a named pipe)"
-    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
-        take_screenshot
-        expect_black_margins
-        make_reading && rate
-    else
-        fail "the window was never painted (no navy in Shape1)"
+part_pipe_background() {
+    echo "== with a named pipe as the background"
+    piped=$(copy_program_folder piped-background)
+    rm "$piped/$background" && mkfifo "$piped/$background"
+    if start_program "$piped"; then
+        expect_warnings background "$folder/$background" 1
+        expect_reason background "$folder/$background" "not a regular file (a named pipe)"
+        if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+            take_screenshot
+            expect_black_margins
+            make_reading && rate
+        else
+            fail "the window was never painted (no navy in Shape1)"
+        fi
+        expect_running "with a named pipe as its background"
+        close_program
+        expect_nothing_else
     fi
-    expect_running "with a named pipe as its background"
-    close_program
-    expect_nothing_else
-fi
+}
 
-echo "== with a named pipe as the Lion picture"
-piped=$(copy_program_folder piped-sign)
-rm "$piped/lion.bmp" && mkfifo "$piped/lion.bmp"
-if start_program "$piped"; then
-    if wait_until "$paint_timeout" shows_colour 100 56 "$navy" && make_reading; then
-        expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
-        expect_warnings sign "$folder/lion.bmp" 1
-        expect_reason sign "$folder/lion.bmp" "not a regular file (a named pipe)"
-        expect_running "after a reading whose picture is a named pipe"
-        rate
+part_pipe_sign() {
+    echo "== with a named pipe as the Lion picture"
+    piped=$(copy_program_folder piped-sign)
+    rm "$piped/lion.bmp" && mkfifo "$piped/lion.bmp"
+    if start_program "$piped"; then
+        if wait_until "$paint_timeout" shows_colour 100 56 "$navy" && make_reading; then
+            expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
+            expect_warnings sign "$folder/lion.bmp" 1
+            expect_reason sign "$folder/lion.bmp" "not a regular file (a named pipe)"
+            expect_running "after a reading whose picture is a named pipe"
+            rate
+        fi
+        close_program
+        expect_nothing_else
     fi
-    close_program
-    expect_nothing_else
-fi
+}
 
 # --- 4. The program's folder cannot be named: no picture from anywhere else --------------------
 
-echo "== from a folder whose name is not valid UTF-8"
-odd=$(copy_program_folder $'odd-\xff-folder')
-# Started from a folder of broken pictures: a single picture read from there would be reported.
-elsewhere="$work/elsewhere"
-mkdir -p "$elsewhere"
-for file in "$program_folder"/*.bmp "$program_folder/$background"; do
-    echo "not a picture" >"$elsewhere/$(basename "$file")"
-done
-folder=$odd
-window=
-(
-    cd "$elsewhere" || exit 1
-    exec env QT_QPA_PLATFORM=xcb "$odd/$program_name"
-) >"$odd/stdout.log" 2>"$odd/stderr.log" &
-program_pid=$!
-if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window_is_framed; then
-    read -r client_x client_y < <(upper_left_of "$window")
-    if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
-        take_screenshot
-        expect_black_margins
-        if make_reading; then
-            expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
-            rate
+part_folder_name() {
+    echo "== from a folder whose name is not valid UTF-8"
+    odd=$(copy_program_folder $'odd-\xff-folder')
+    # Started from a folder of broken pictures: a single picture read from there would be reported.
+    elsewhere="$work/elsewhere"
+    mkdir -p "$elsewhere"
+    for file in "$program_folder"/*.bmp "$program_folder/$background"; do
+        echo "not a picture" >"$elsewhere/$(basename "$file")"
+    done
+    folder=$odd
+    window=
+    (
+        cd "$elsewhere" || exit 1
+        exec env QT_QPA_PLATFORM=xcb "$odd/$program_name"
+    ) >"$odd/stdout.log" 2>"$odd/stderr.log" &
+    program_pid=$!
+    if wait_for_window "$start_timeout" "$odd/stderr.log"; then
+        read -r client_x client_y < <(upper_left_of "$window")
+        if wait_until "$paint_timeout" shows_colour 100 56 "$navy"; then
+            take_screenshot
+            expect_black_margins
+            if make_reading; then
+                expect_colour "Image1 without its picture" $((88 + 32)) $((96 + 32)) "$blue"
+                rate
+            fi
+        else
+            fail "the window was never painted (no navy in Shape1)"
         fi
-    else
-        fail "the window was never painted (no navy in Shape1)"
+        close_program
+        local warning="^The program's folder .* has a name that is not valid UTF-8: "
+        expect_one_line "$odd/stderr.log" "${warning}no picture will be read\$" \
+            "the warning that the folder's name is not valid UTF-8"
     fi
-    close_program
-    if [[ $(wc -l <"$odd/stderr.log") -eq 1 ]] \
-        && grep -q "^The program's folder .* has a name that is not valid UTF-8: no picture will be read$" \
-            "$odd/stderr.log"; then
-        pass "one warning, that the folder's name is not valid UTF-8: $(cat "$odd/stderr.log")"
-    else
-        fail "standard error does not hold just the warning about the folder's name:"
-        cat "$odd/stderr.log"
-    fi
-else
-    fail "no managed window from the program in a folder whose name is not valid UTF-8:"
-    cat "$odd/stderr.log"
-    kill_program
-fi
+}
 
 # --- 5. The end of the session and Ctrl+C close the windows in order ---------------------------
 
-for signal in TERM INT HUP; do
-    echo "== SIG$signal"
-    start_program "$(copy_program_folder "signal-$signal")" || continue
-    # At the end of the session the Statistiques window closes along with the reading window.
-    if [[ $signal == TERM ]]; then
-        statistics_open() {
-            xdotool search --onlyvisible --pid "$program_pid" --name '^Statistiques$' >/dev/null
-        }
-        click_at $((24 + 36)) $((128 + 12)) # the statistics hotspot, Label30
-        if wait_until "$paint_timeout" statistics_open; then
-            pass "the Statistiques window is open before SIGTERM"
-        else
-            fail "the statistics hotspot opened no Statistiques window"
+part_signals() {
+    for signal in TERM INT HUP; do
+        echo "== SIG$signal"
+        start_program "$(copy_program_folder "signal-$signal")" || continue
+        # At the end of the session the Statistiques window closes along with the reading window.
+        if [[ $signal == TERM ]]; then
+            statistics_open() {
+                xdotool search --onlyvisible --pid "$program_pid" --name '^Statistiques$' >/dev/null
+            }
+            click_at $((24 + 36)) $((128 + 12)) # the statistics hotspot, Label30
+            if wait_until "$paint_timeout" statistics_open; then
+                pass "the Statistiques window is open before SIGTERM"
+            else
+                fail "the statistics hotspot opened no Statistiques window"
+            fi
         fi
-    fi
-    kill -s "$signal" "$program_pid"
-    expect_end_after "SIG$signal, closing the window," "$exit_timeout" "$folder/stderr.log" \
-        || continue
-    expect_nothing_else
-done
+        kill -s "$signal" "$program_pid"
+        expect_end_after "SIG$signal, closing the window," "$exit_timeout" "$folder/stderr.log" \
+            || continue
+        expect_nothing_else
+    done
+}
 
 # --- 6. No display: one line that says so, and status 1 -----------------------------------------
 
-# A display number no server answers on: the first without a socket or a lock.
-unused=100
-while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do ((++unused)); done
-no_display="$work/no-display"
-mkdir -p "$no_display"
-# A -display option that names it asks for X, even with no DISPLAY or beside a Wayland display.
-for how in "no DISPLAY" "a display nobody answers" "a Wayland display nobody answers" \
-    "-display naming a display nobody answers" \
-    "-display naming a display nobody answers, beside a Wayland display"; do
-    echo "== with $how"
-    settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-    arguments=()
-    case $how in
-    "a display nobody answers") settings+=("DISPLAY=:$unused") ;;
-    -display*) arguments=(-display ":$unused") ;;&
-    *Wayland*) settings+=("WAYLAND_DISPLAY=$work/no-compositor") ;;
-    esac
-    (cd "$no_display" && exec timeout "$exit_timeout" env "${settings[@]}" \
-        "$program_folder/$program_name" "${arguments[@]}") \
-        >"$no_display/stdout.log" 2>"$no_display/stderr.log"
-    status=$?
-    if ((status == 1)); then
-        pass "with $how the program ends with status 1"
-    else
-        fail "with $how the program ends with status $status, expected 1"
+part_no_display() {
+    # A display number no server answers on: the first without a socket or a lock.
+    unused=100
+    while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do ((++unused)); done
+    no_display="$work/no-display"
+    mkdir -p "$no_display"
+    # A -display option that names it asks for X, even with no DISPLAY or beside a Wayland display.
+    for how in "no DISPLAY" "a display nobody answers" "a Wayland display nobody answers" \
+        "-display naming a display nobody answers" \
+        "-display naming a display nobody answers, beside a Wayland display"; do
+        echo "== with $how"
+        settings=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+        arguments=()
+        case $how in
+        "a display nobody answers") settings+=("DISPLAY=:$unused") ;;
+        -display*) arguments=(-display ":$unused") ;;&
+        *Wayland*) settings+=("WAYLAND_DISPLAY=$work/no-compositor") ;;
+        esac
+        (cd "$no_display" && exec timeout "$exit_timeout" env "${settings[@]}" \
+            "$program_folder/$program_name" "${arguments[@]}") \
+            >"$no_display/stdout.log" 2>"$no_display/stderr.log"
+        status=$?
+        if ((status == 1)); then
+            pass "with $how the program ends with status 1"
+        else
+            fail "with $how the program ends with status $status, expected 1"
+        fi
+        expect_one_line "$no_display/stderr.log" \
+            '^vudurivivu: no graphical display found .*desktop session' "about the missing display"
+        if compgen -G "$no_display/core*" >/dev/null; then
+            fail "with $how the program left a core file"
+        fi
+    done
+
+    # Qt's -display option reaches an X server that DISPLAY does not name.
+    echo "== with no DISPLAY but -display naming the X server"
+    display_option=$(copy_program_folder display-option)
+    folder=$display_option
+    window=
+    (cd "$display_option" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        "./$program_name" -display "$DISPLAY") \
+        >"$display_option/stdout.log" 2>"$display_option/stderr.log" &
+    program_pid=$!
+    if wait_for_window "$start_timeout" "$display_option/stderr.log"; then
+        pass "with -display $DISPLAY and no DISPLAY the window opens on $DISPLAY"
+        close_program
+        expect_nothing_else
     fi
-    if [[ $(wc -l <"$no_display/stderr.log") -eq 1 ]] \
-        && grep -q '^vudurivivu: no graphical display found .*desktop session' \
-            "$no_display/stderr.log"; then
-        pass "one line says so: $(cat "$no_display/stderr.log")"
-    else
-        fail "standard error is not the one line about the missing display:"
+
+    # A platform that needs no display, asked for on the command line, is Qt's affair: the program
+    # runs.
+    echo "== with no DISPLAY but -platform offscreen"
+    (cd "$no_display" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$program_folder/$program_name" -platform offscreen) >/dev/null 2>"$no_display/stderr.log" &
+    program_pid=$!
+    # Once it catches SIGTERM, the program ends with status 0 only from its event loop, that is once
+    # its window could be made.
+    catches_sigterm() { program_ended || catches_signal "$program_pid" 15; }
+    if ! wait_until "$start_timeout" catches_sigterm; then
+        fail "with -platform offscreen the program watches for no SIGTERM within ${start_timeout}s"
+        kill_program
+    elif ! kill -s TERM "$program_pid" 2>/dev/null; then
+        wait "$program_pid"
+        fail "with -platform offscreen and no DISPLAY the program ends by itself with status $?:"
         cat "$no_display/stderr.log"
+        program_pid=
+    else
+        expect_end_after "with -platform offscreen and no DISPLAY, SIGTERM" "$exit_timeout" \
+            "$no_display/stderr.log"
     fi
-    if compgen -G "$no_display/core*" >/dev/null; then
-        fail "with $how the program left a core file"
-    fi
-done
+}
 
-# Qt's -display option reaches an X server that DISPLAY does not name.
-echo "== with no DISPLAY but -display naming the X server"
-display_option=$(copy_program_folder display-option)
-folder=$display_option
-window=
-(cd "$display_option" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "./$program_name" \
-    -display "$DISPLAY") \
-    >"$display_option/stdout.log" 2>"$display_option/stderr.log" &
-program_pid=$!
-if wait_until "$start_timeout" find_window && wait_until "$paint_timeout" window_is_framed; then
-    pass "with -display $DISPLAY and no DISPLAY the window opens on $DISPLAY"
-    close_program
-    expect_nothing_else
-else
-    fail "with -display $DISPLAY and no DISPLAY no window opened:"
-    cat "$display_option/stderr.log"
-    kill_program
-fi
-
-# A platform that needs no display, asked for on the command line, is Qt's affair: the program runs.
-echo "== with no DISPLAY but -platform offscreen"
-(cd "$no_display" && exec timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$program_folder/$program_name" -platform offscreen) >/dev/null 2>"$no_display/stderr.log"
-status=$?
-if ((status == 124)); then
-    pass "with -platform offscreen and no DISPLAY the program runs until stopped"
-else
-    fail "with -platform offscreen and no DISPLAY the program ends with status $status:"
-    cat "$no_display/stderr.log"
-fi
+case $part in
+missing | truncated) part_broken "$part" ;;
+*) "part_$part" ;;
+esac
 
 echo "$checks checks, $failures failed"
 ((failures == 0 && checks > 0))

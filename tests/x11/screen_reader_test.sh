@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Uses the built program as a keyboard and screen-reader user does, in a real X11 window under an
-# Xvfb, an openbox and an accessibility bus of its own: every control on the screen has a name in
-# the accessibility tree of both windows, a whole reading goes by keys alone and the focus comes
-# back to "Valider", Escape closes "Statistiques", and a double click on the rating's "Valider"
-# counts one rating and starts no reading.
+# Xvfb, an openbox and an accessibility bus of its own, in parts that run side by side:
+#   entry          every control of the entry phase has a name in the accessibility tree, and
+#                  the sign, the ascendant and the decan are chosen by keys alone;
+#   rating         so is the reading they ask for, whose controls all have a name;
+#   statistics     a rating goes by keys alone, the focus coming back to "Valider", every control
+#                  of both windows has a name, and Escape closes "Statistiques";
+#   double_click   a double click on the rating's "Valider" counts one rating and starts no
+#                  reading.
 #
-# Usage: screen_reader_test.sh PATH/TO/vudurivivu
-# When VUDURIVIVU_SCREENSHOTS names a folder, focus-frame.png is saved there.
+# Usage: screen_reader_test.sh PATH/TO/vudurivivu PART
+# When VUDURIVIVU_SCREENSHOTS names a folder, the entry part saves focus-frame.png there.
 set -uo pipefail
 
-program=${1:?usage: screen_reader_test.sh PATH/TO/vudurivivu}
+usage="usage: screen_reader_test.sh PATH/TO/vudurivivu PART"
+program=${1:?$usage}
+part=${2:?$usage}
+case $part in
+entry | rating | statistics | double_click) ;;
+*)
+    echo "$usage (no part '$part')" >&2
+    exit 2
+    ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 tree="$here/accessibility_tree.py"
 application=$(basename "$program")
@@ -55,7 +68,8 @@ program_pid=$!
 session_add_pid "$program_pid"
 
 window=
-find_window() {
+# find_window_named PATTERN: a shown window of the program whose title matches PATTERN, as window.
+find_window_named() {
     window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null |
         head -n 1)
     [[ -n $window ]]
@@ -87,7 +101,7 @@ expect_every_control_named() {
     fi
 }
 
-if ! wait_until "$start_timeout" find_window 'VUDURIVIVU v1\.1'; then
+if ! wait_until "$start_timeout" find_window_named 'VUDURIVIVU v1\.1'; then
     echo "FAIL: no window within ${start_timeout}s; standard error:"
     cat "$session_folder/stderr.log"
     exit 1
@@ -97,96 +111,127 @@ reading=$window
 wmctrl -i -a "$reading"
 entry_valider='^push button\|Valider\|Affiche votre horoscope\|[^|]*focused'
 rating_valider='^push button\|Valider\|Compte votre avis'
+first_box='^check box\|Cela me correspond parfaitement\|'
 expect "the window opens with the focus on « Valider »" focus_is "$entry_valider"
+
+# rate_by_keys: a reading of the signs shown, by Return on « Valider », and a rating of the first
+# box, by Space, then Tab to the rating's « Valider » and Return.
+rate_by_keys() {
+    keys Return
+    expect "Return on « Valider » shows a reading" focus_is "$first_box"
+    keys space
+    expect "Space checks the first box" focus_is "${first_box}[^|]*\\|[^|]*checked"
+    expect "the other boxes read as grayed" \
+        on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
+    if on_screen "${first_box}[^|]*\\|[^|]*indeterminate"; then
+        fail "the checked box reads as grayed"
+    fi
+    keys Tab Tab Tab Tab Tab
+    expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
+    keys Return
+    expect "Return on « Valider » counts the rating and the focus is back on « Valider »" \
+        focus_is "$entry_valider"
+}
+
+# Down steps through a closed list: Lion is its seventh sign, Bélier its third.
+to_lion=(Down Down Down Down Down Down Down)
+to_belier=(Down Down Down)
+to_second_decan=(Down Down)
 
 # --- The entry phase, by keys alone ------------------------------------------------------------
 
-expect_every_control_named "entry phase"
-expect "the calculator's « Reporter » says what it fills" \
-    on_screen "^push button\\|Reporter le signe, le décan et l'ascendant dans vos coordonnées astrales\\|"
-# On Linux Qt names a combo box by its text and ties its caption to it as its label; the text
-# field inside it, which holds the focus while the user types, carries the caption as its name.
-keys Tab
-expect "Tab reaches the sign" focus_is '^text\|Choisissez votre signe\|'
-if [[ -n ${VUDURIVIVU_SCREENSHOTS:-} ]]; then
-    mkdir -p "$VUDURIVIVU_SCREENSHOTS"
-    import -window "$reading" "$VUDURIVIVU_SCREENSHOTS/focus-frame.png" &&
-        echo "saved $VUDURIVIVU_SCREENSHOTS/focus-frame.png"
-fi
-# Down steps through a closed list: Lion is its seventh sign, Bélier its third.
-keys Down Down Down Down Down Down Down Tab
-expect "Tab reaches the ascendant" focus_is '^text\|Choisissez votre ascendant\|'
-keys Down Down Down Tab
-expect "Tab reaches the decan" focus_is '^text\|Choisissez votre décan\|'
-keys Down Down shift+Tab shift+Tab shift+Tab
-expect "Shift+Tab goes back to « Valider »" focus_is "$entry_valider"
-keys Return
-expect "Return on « Valider » shows the reading of the Lion" on_screen '^label\|Lion\|'
-expect "the focus is on the first rating box" focus_is '^check box\|Cela me correspond parfaitement\|'
-expect "the decan and the ascendant are echoed" \
-    on_screen '^label\|Ascendant Bélier\|'
-on_screen '^label\|2ème Décan\|' || fail "the decan is not echoed"
-expect_every_control_named "rating phase"
-expect "the sign picture is named by its sign" on_screen '^image\|Signe du zodiaque : Lion\|'
+part_entry() {
+    expect_every_control_named "entry phase"
+    local reporter="Reporter le signe, le décan et l'ascendant dans vos coordonnées astrales"
+    expect "the calculator's « Reporter » says what it fills" on_screen "^push button\\|$reporter\\|"
+    # On Linux Qt names a combo box by its text and ties its caption to it as its label; the text
+    # field inside it, which holds the focus while the user types, carries the caption as its name.
+    keys Tab
+    expect "Tab reaches the sign" focus_is '^text\|Choisissez votre signe\|'
+    if [[ -n ${VUDURIVIVU_SCREENSHOTS:-} ]]; then
+        mkdir -p "$VUDURIVIVU_SCREENSHOTS"
+        import -window "$reading" "$VUDURIVIVU_SCREENSHOTS/focus-frame.png" &&
+            echo "saved $VUDURIVIVU_SCREENSHOTS/focus-frame.png"
+    fi
+    keys "${to_lion[@]}" Tab
+    expect "Tab reaches the ascendant" focus_is '^text\|Choisissez votre ascendant\|'
+    keys "${to_belier[@]}" Tab
+    expect "Tab reaches the decan" focus_is '^text\|Choisissez votre décan\|'
+    keys "${to_second_decan[@]}" shift+Tab shift+Tab shift+Tab
+    expect "Shift+Tab goes back to « Valider »" focus_is "$entry_valider"
+    keys Return
+    expect "Return on « Valider » shows the reading of the Lion" on_screen '^label\|Lion\|'
+}
 
-keys space
-expect "Space checks the first box" focus_is '^check box\|Cela me correspond parfaitement\|[^|]*\|[^|]*checked'
-expect "the other boxes read as grayed" \
-    on_screen '^check box\|Cela me correspond peu\|[^|]*\|[^|]*indeterminate'
-if on_screen '^check box\|Cela me correspond parfaitement\|[^|]*\|[^|]*indeterminate'; then
-    fail "the checked box reads as grayed"
-fi
-keys Tab Tab Tab Tab Tab
-expect "Tab reaches the rating's « Valider »" focus_is "$rating_valider"
-keys Return
-expect "Return on « Valider » counts the rating and the focus is back on « Valider »" \
-    focus_is "$entry_valider"
+# --- The rating phase, by keys alone -----------------------------------------------------------
+
+part_rating() {
+    keys Tab "${to_lion[@]}" Tab "${to_belier[@]}" Tab "${to_second_decan[@]}" \
+        shift+Tab shift+Tab shift+Tab Return
+    expect "Return on « Valider » shows the reading of the Lion" on_screen '^label\|Lion\|'
+    expect "the focus is on the first rating box" focus_is "$first_box"
+    expect "the decan and the ascendant are echoed" \
+        on_screen '^label\|Ascendant Bélier\|'
+    on_screen '^label\|2ème Décan\|' || fail "the decan is not echoed"
+    expect_every_control_named "rating phase"
+    expect "the sign picture is named by its sign" on_screen '^image\|Signe du zodiaque : Lion\|'
+}
 
 # --- Statistiques ------------------------------------------------------------------------------
 
-# Nothing but a click on the hidden hotspot opens it.
-xdotool mousemove --window "$reading" 60 140 click 1
-if wait_until "$step_timeout" find_window Statistiques; then
-    statistics=$window
-    pass "the hotspot opens « Statistiques »"
-    expect "its focus is on « Fermer »" focus_is '^push button\|Fermer\|'
-    expect "it shows one rating" on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|1$'
-    expect_every_control_named "both windows"
-    keys Escape
-    statistics_closed() { ! xwininfo -id "$statistics" >/dev/null 2>&1; }
-    if wait_until "$step_timeout" statistics_closed; then
-        pass "Escape closes « Statistiques »"
+part_statistics() {
+    rate_by_keys
+    # Nothing but a click on the hidden hotspot opens it.
+    xdotool mousemove --window "$reading" 60 140 click 1
+    if wait_until "$step_timeout" find_window_named Statistiques; then
+        statistics=$window
+        pass "the hotspot opens « Statistiques »"
+        expect "its focus is on « Fermer »" focus_is '^push button\|Fermer\|'
+        expect "it shows one rating" on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|1$'
+        expect_every_control_named "both windows"
+        keys Escape
+        statistics_closed() { ! xwininfo -id "$statistics" >/dev/null 2>&1; }
+        if wait_until "$step_timeout" statistics_closed; then
+            pass "Escape closes « Statistiques »"
+        else
+            fail "Escape leaves « Statistiques » open"
+        fi
     else
-        fail "Escape leaves « Statistiques » open"
+        fail "the hotspot does not open « Statistiques »"
     fi
-else
-    fail "the hotspot does not open « Statistiques »"
-fi
+    wmctrl -i -a "$reading"
+    expect "the reading window has the focus again on « Valider »" focus_is "$entry_valider"
+}
 
 # --- A double click on the rating's « Valider » --------------------------------------------------
 
-wmctrl -i -a "$reading"
-expect "the reading window has the focus again on « Valider »" focus_is "$entry_valider"
-keys Return
-expect "Return on « Valider » shows a reading" focus_is '^check box\|Cela me correspond parfaitement\|'
-keys space
-# Where the two « Valider » overlap, two clicks 80 ms apart: one double click for the window system.
-xdotool mousemove --window "$reading" 696 352 click --repeat 2 --delay 80 1
-expect "the double click leads back to the entry phase" on_screen '^text\|Choisissez votre signe\|'
-sleep 0.5
-if on_screen '^check box\|Cela me correspond'; then
-    fail "the double click started a new reading"
-else
-    pass "the double click starts no reading"
-fi
-xdotool mousemove --window "$reading" 60 140 click 1
-if wait_until "$step_timeout" find_window Statistiques; then
-    expect "« Statistiques » counts two ratings in all" \
-        on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|2$'
-    expect "both on the first level" on_screen '^text\|Choix 1\|[^|]*\|[^|]*\|2$'
-else
-    fail "the hotspot does not open « Statistiques » again"
-fi
+part_double_click() {
+    keys Return
+    expect "Return on « Valider » shows a reading" focus_is "$first_box"
+    keys space
+    # Where the two « Valider » overlap, two clicks 80 ms apart: one double click for the window
+    # system.
+    xdotool mousemove --window "$reading" 696 352 click --repeat 2 --delay 80 1
+    expect "the double click leads back to the entry phase" \
+        on_screen '^text\|Choisissez votre signe\|'
+    # A click after the double click, which the program handles after it: once « Statistiques » is
+    # open, a reading the double click started would show.
+    xdotool mousemove --window "$reading" 60 140 click 1
+    if wait_until "$step_timeout" find_window_named Statistiques; then
+        if on_screen '^check box\|Cela me correspond'; then
+            fail "the double click started a new reading"
+        else
+            pass "the double click starts no reading"
+        fi
+        expect "« Statistiques » counts one rating in all" \
+            on_screen '^text\|Nombre de données\|[^|]*\|[^|]*\|1$'
+        expect "on the first level" on_screen '^text\|Choix 1\|[^|]*\|[^|]*\|1$'
+    else
+        fail "the hotspot does not open « Statistiques »"
+    fi
+}
+
+"part_$part"
 
 if kill -0 "$program_pid" 2>/dev/null; then
     pass "the program still runs"

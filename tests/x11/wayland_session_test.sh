@@ -3,8 +3,9 @@
 # Starts the built program as a GNOME Wayland session starts it, under a headless mutter of its
 # own, with no platform named. With Xwayland there (WAYLAND_DISPLAY and DISPLAY both set), it runs
 # as an X client: its window is at the top-left, out of the task bar, offers neither minimizing nor
-# maximizing, and nothing is written on standard error. With WAYLAND_DISPLAY alone, it runs on
-# Wayland: its titled window is drawn, it keeps running and writes nothing but the protocol trace.
+# maximizing, and nothing is written on standard error. With WAYLAND_DISPLAY alone, named or given
+# as the socket's absolute path, it runs on Wayland: its titled window is drawn and shown, it keeps
+# running and writes nothing but the protocol trace.
 #
 # Usage: wayland_session_test.sh PATH/TO/vudurivivu
 set -uo pipefail
@@ -88,7 +89,6 @@ stop_mutter() {
     unset DISPLAY XAUTHORITY
 }
 
-
 # start_program LOG [SETTINGS...]: the program, in a session that names no platform, as a Wayland
 # session's desktop starts it (XDG_SESSION_TYPE=wayland makes Qt itself choose Wayland).
 start_program() {
@@ -102,7 +102,6 @@ start_program() {
     program_pid=$!
 }
 
-
 # --- 1. A Wayland session with Xwayland: the program is an X client -----------------------------
 
 echo "== WAYLAND_DISPLAY and DISPLAY"
@@ -110,94 +109,74 @@ start_mutter vudurivivu-with-x || exit 1
 echo "mutter on Wayland socket vudurivivu-with-x, Xwayland on $DISPLAY"
 x_log="$session_folder/with-x.stderr"
 start_program "$x_log" WAYLAND_DISPLAY=vudurivivu-with-x
-found_or_ended() { program_ended || find_window; }
-wait_until "$start_timeout" found_or_ended
-if find_window && wait_until 10 window_is_framed; then
+if wait_for_window "$start_timeout" "$x_log"; then
     pass "the window is an X client of Xwayland"
     xprop -id "$window" _NET_WM_STATE _NET_WM_ALLOWED_ACTIONS _NET_FRAME_EXTENTS | sed 's/^/    /'
-
-    skips_taskbar() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
-    if wait_until 5 skips_taskbar; then
-        pass "_NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR"
-    else
-        fail "$(xprop -id "$window" _NET_WM_STATE) has no _NET_WM_STATE_SKIP_TASKBAR"
-    fi
-
-    # The frame's top-left corner is at 0, 0 when the client sits just inside its left and top.
-    read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.* = //' | tr -d ',')
-    read -r x y < <(upper_left_of "$window")
-    if [[ "$x $y" == "$left $top" ]]; then
-        pass "the window is at the top-left: client area at $x, $y inside a frame at 0, 0"
-    else
-        fail "the client area is at $x, $y; a frame at 0, 0 would put it at $left, $top"
-    fi
-
+    expect_skips_taskbar
+    expect_at_top_left
     # mutter takes the functions the window's Motif hints leave out away from it.
-    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-    for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
-        if grep -q "_NET_WM_ACTION_$action\b" <<<"$actions"; then
-            fail "mutter allows _NET_WM_ACTION_$action"
-        else
-            pass "mutter does not allow _NET_WM_ACTION_$action"
-        fi
-    done
-    if grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$actions"; then
-        pass "mutter allows closing"
-    else
-        fail "mutter does not allow _NET_WM_ACTION_CLOSE"
-    fi
-
-    wmctrl -i -c "$window"
-    expect_end_after "closing the window through mutter" "$exit_timeout" "$x_log"
-else
-    fail "no managed X window titled '$title' within ${start_timeout}s; standard error:"
-    cat "$x_log"
-    kill_program
+    expect_refused_actions mutter MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+    close_through_window_manager mutter "$exit_timeout" "$x_log"
 fi
-if [[ -s $x_log ]]; then
-    fail "standard error is not empty:"
-    cat "$x_log"
-else
-    pass "nothing on standard error"
-fi
+expect_only_lines "$x_log"
 stop_mutter
 
 # --- 2. A Wayland session without an X display: the program is a Wayland client -----------------
 
+# expect_wayland_window LOG: the program, started with WAYLAND_DEBUG=client and its standard error
+# in LOG, makes and draws its window, still runs once the compositor has shown it, and ends with
+# status 0 on SIGTERM. libwayland writes each request and event on standard error, starting each
+# line with a time in brackets: what the program asks of the compositor, and what it is told,
+# show whether its window was made, drawn and shown.
+expect_wayland_window() {
+    local log=$1
+    titled() { grep -q -F "set_title(\"$title\")" "$log"; }
+    # The compositor's answer to a frame drawn into the window: the program has gone on, and
+    # handled it.
+    shown() {
+        awk '/wl_surface@[0-9]+\.attach\(wl_buffer@/ { drawn = 1 }
+            drawn && /^\[ *[0-9.]+\] wl_callback@[0-9]+\.done\(/ { shown = 1 }
+            END { exit !shown }' "$log"
+    }
+    shown_or_ended() { program_ended || { titled && shown; }; }
+    wait_until "$start_timeout" shown_or_ended
+    if titled && shown; then
+        pass "on Wayland, a toplevel titled '$title' is made, drawn and shown"
+        if kill -s TERM "$program_pid" 2>/dev/null; then
+            pass "the program still runs once its window is shown"
+            expect_end_after SIGTERM "$exit_timeout" "$log"
+        else
+            wait "$program_pid"
+            fail "the program ended by itself with status $? once its window was shown"
+            program_pid=
+        fi
+        expect_only_lines "$log" "the protocol trace" '^\[ *[0-9]+\.[0-9]+\] '
+    else
+        if program_ended; then
+            fail "the program ended before its Wayland window was shown; standard error:"
+        else
+            fail "no Wayland window titled '$title' shown within ${start_timeout}s; standard error:"
+        fi
+        grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$log" | tail -n 20
+        kill_program
+    fi
+}
+
 echo "== WAYLAND_DISPLAY alone"
 start_mutter vudurivivu-wayland --no-x11 || exit 1
 wayland_log="$session_folder/wayland.stderr"
-# libwayland writes each request and event on standard error: what the program asks of the
-# compositor shows whether its window was made and drawn.
 start_program "$wayland_log" WAYLAND_DISPLAY=vudurivivu-wayland WAYLAND_DEBUG=client
-titled() { grep -q -F "set_title(\"$title\")" "$wayland_log"; }
-drawn() { grep -q -E 'wl_surface@[0-9]+\.attach\(wl_buffer@' "$wayland_log"; }
-shown_or_ended() { program_ended || { titled && drawn; }; }
-wait_until "$start_timeout" shown_or_ended
-if titled && drawn; then
-    pass "on Wayland, a toplevel titled '$title' is made and drawn"
-    sleep 1
-    if program_runs; then
-        pass "the program still runs once its window is shown"
-        kill -s TERM "$program_pid"
-        expect_end_after SIGTERM "$exit_timeout" "$wayland_log"
-    else
-        wait "$program_pid"
-        fail "the program ended by itself with status $? once its window was shown"
-        program_pid=
-    fi
-    # Everything but the protocol trace, which starts each line with a time in brackets.
-    others=$(grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$wayland_log")
-    if [[ -z $others ]]; then
-        pass "nothing on standard error but the protocol trace"
-    else
-        fail "standard error holds more than the protocol trace:"
-        echo "$others"
-    fi
-else
-    fail "no Wayland window titled '$title' drawn within ${start_timeout}s; standard error:"
-    grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$wayland_log" | tail -n 20
-fi
+expect_wayland_window "$wayland_log"
+
+# libwayland takes a WAYLAND_DISPLAY that is an absolute path as the socket itself; the runtime
+# folder given here holds no socket, so only that path leads to the compositor.
+echo "== WAYLAND_DISPLAY as an absolute path"
+other_runtime="$session_folder/other-runtime"
+mkdir -m 700 "$other_runtime"
+path_log="$session_folder/wayland-path.stderr"
+start_program "$path_log" WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/vudurivivu-wayland" \
+    XDG_RUNTIME_DIR="$other_runtime" WAYLAND_DEBUG=client
+expect_wayland_window "$path_log"
 stop_mutter
 
 echo "$checks checks, $failures failed"
