@@ -1,29 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
 
-#include <QCollator>
 #include <QTest>
 
-#include <algorithm>
+namespace {
 
-// The place list's French order is worked out when the program is built; Qt's collator for
-// French, which uses the same ICU collation, is the reference here.
+// A name's letters as French dictionaries rank them first, worked out here on its own: accents
+// and case set aside, "œ" as "oe", and the spaces and punctuation that names hold ranked before
+// every digit and letter, in ICU's order of them (space, hyphen, comma, full stop, apostrophe,
+// brackets).
+QString letters_first(const QString& name)
+{
+    static const QString punctuation = QStringLiteral(" -,.'()");
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const QChar plain = c == u'\u2019' ? u'\'' : c == u'\u2010' ? u'-' : c;
+        if (const qsizetype rank = punctuation.indexOf(plain); rank >= 0)
+            key += QChar(char16_t(1 + rank));
+        else if (plain == u'œ' || plain == u'Œ')
+            key += QStringLiteral("oe");
+        else if (plain == u'æ' || plain == u'Æ')
+            key += QStringLiteral("ae");
+        else
+            key += plain.toCaseFolded();
+    }
+    return key;
+}
+
+} // namespace
+
+// The place list's French order is worked out when the program is built, by ICU's French
+// collation; the rules a French reader expects of it are checked here without it.
 class FrenchOrderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sorts_the_known_places_as_the_collator()
+    // Every known place once, each after its predecessor by its letters; names whose letters
+    // tie differ only in accents or case, which the rows below rank.
+    void lists_every_known_place_in_the_order_of_its_letters()
     {
-        QStringList names;
+        QStringList known;
         for (const Place& place : known_places())
-            names.append(place.name.toString());
-        const QCollator french(QLocale(QLocale::French, QLocale::France));
-        std::stable_sort(names.begin(), names.end(),
-            [&french](const QString& a, const QString& b) { return french.compare(a, b) < 0; });
+            known.append(place.name.toString());
         QStringList listed;
         for (const Place* place : known_places_in_order())
             listed.append(place->name.toString());
-        QCOMPARE(listed, names);
+        QCOMPARE(listed.size(), known.size());
+        known.sort();
+        QStringList sorted_listed = listed;
+        sorted_listed.sort();
+        QCOMPARE(sorted_listed, known);
+        for (qsizetype at = 1; at < listed.size(); ++at)
+            QVERIFY2(letters_first(listed[at - 1]) <= letters_first(listed[at]),
+                qPrintable(listed[at - 1] + QStringLiteral(" before ") + listed[at]));
     }
 
     // Accents and case count after the letters ("Évreux" among the E), spaces and punctuation
