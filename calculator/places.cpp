@@ -9,9 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -210,30 +210,43 @@ PlaceSearch find_decorated_place(QStringView typed)
 // or more than `most` when that takes more than `most`. Only a band of the table is worked out.
 int distance_within(QStringView a, QStringView b, int most)
 {
-    if (std::abs(a.size() - b.size()) > most)
+    const qsizetype length = b.size();
+    // Three rows of the table, on the stack: the search runs this for every city at a keystroke.
+    constexpr qsizetype widest = 256;
+    if (std::abs(a.size() - length) > most || length + 2 >= widest)
         return most + 1;
-    const auto width = static_cast<std::size_t>(b.size() + 1);
-    std::vector<int> before(width), previous(width), current(width);
-    for (std::size_t j = 0; j < width; ++j)
+    const int beyond = most + 1;
+    std::array<int, widest> rows[3];
+    int* before = rows[0].data();
+    int* previous = rows[1].data();
+    int* current = rows[2].data();
+    // Only the cells within `most` of the diagonal can stay within `most`; those just outside the
+    // band count as beyond it.
+    for (qsizetype j = 0; j <= std::min<qsizetype>(length, most); ++j)
         previous[j] = static_cast<int>(j);
+    if (most + 1 <= length)
+        previous[most + 1] = beyond;
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = static_cast<int>(i);
-        int best = current[0];
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const auto at = static_cast<std::size_t>(j);
+        const qsizetype first = std::max<qsizetype>(1, i - most);
+        const qsizetype last = std::min<qsizetype>(length, i + most);
+        current[first - 1] = first == 1 ? static_cast<int>(i) : beyond;
+        int best = current[first - 1];
+        for (qsizetype j = first; j <= last; ++j) {
             const int changed = a[i - 1] == b[j - 1] ? 0 : 1;
-            current[at]
-                = std::min({ previous[at] + 1, current[at - 1] + 1, previous[at - 1] + changed });
+            current[j]
+                = std::min({ previous[j] + 1, current[j - 1] + 1, previous[j - 1] + changed });
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                current[at] = std::min(current[at], before[at - 2] + 1);
-            best = std::min(best, current[at]);
+                current[j] = std::min(current[j], before[j - 2] + 1);
+            best = std::min(best, current[j]);
         }
+        if (last < length)
+            current[last + 1] = beyond;
         if (best > most)
-            return most + 1;
+            return beyond;
         std::swap(before, previous);
         std::swap(previous, current);
     }
-    return previous[width - 1];
+    return std::min(previous[length], beyond);
 }
 
 } // namespace
