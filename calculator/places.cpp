@@ -299,10 +299,13 @@ QStringList place_suggestions(QStringView typed, qsizetype limit)
     QStringList suggestions;
     if (wanted.isEmpty())
         return suggestions;
-    const auto begins
-        = [&](QStringView key) { return key.startsWith(wanted) || key.startsWith(as_typed); };
-    const auto holds
-        = [&](QStringView key) { return key.contains(wanted) || key.contains(as_typed); };
+    const bool one_reading = as_typed == wanted;
+    const auto begins = [&](QStringView key) {
+        return key.startsWith(wanted) || (!one_reading && key.startsWith(as_typed));
+    };
+    const auto holds = [&](QStringView key) {
+        return key.contains(wanted) || (!one_reading && key.contains(as_typed));
+    };
     // Names that begin with what is typed come before those that only contain it.
     QStringList containing;
     const PlaceKeys& keys = place_keys();
