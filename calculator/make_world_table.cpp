@@ -370,8 +370,50 @@ QString region_key(const QString& name)
     return folded_name(name).remove(kind);
 }
 
+// Regions GeoNames names in English where ISO 3166-2 gives their own language's name, with their
+// codes: "Bavaria" is Bayern, DE-BY.
+struct RegionInEnglish {
+    const char* code;
+    const char* geonames_name;
+};
+
+constexpr RegionInEnglish regions_in_english[] = {
+    { "DE-BY", "Bavaria" },
+    { "DE-HE", "Hesse" },
+    { "DE-NI", "Lower Saxony" },
+    { "DE-NW", "North Rhine-Westphalia" },
+    { "DE-RP", "Rhineland-Palatinate" },
+    { "DE-SN", "Saxony" },
+    { "DE-ST", "Saxony-Anhalt" },
+    { "DE-TH", "Thuringia" },
+};
+
+// Where the catalogue's French is mistaken: "Sôo Paulo", "Turinge", "Virginia occidentale".
+struct RegionCorrection {
+    const char* code;
+    QStringView french;
+};
+
+constexpr RegionCorrection region_corrections[] = {
+    { "BR-SP", u"São Paulo" },
+    { "DE-TH", u"Thuringe" },
+    { "DE-NW", u"Rhénanie-du-Nord-Westphalie" },
+    { "US-WV", u"Virginie-Occidentale" },
+};
+
+// The letters of `text` that carry an accent.
+qsizetype accented_letters(const QString& text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x80
+            && QString(c).normalized(QString::NormalizationForm_D).size() > 1;
+    });
+}
+
 // The French names of the countries' first-level regions, from Debian's iso-codes, by country
 // code and region_key(), where French names or accents them otherwise ("Californie", "Québec").
+// The catalogue writes some names without their accents ("Ceara" for Ceará): those stay as they
+// are.
 QHash<QString, QString> regions_in_french()
 {
     const QString codes = QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json");
@@ -385,12 +427,23 @@ QHash<QString, QString> regions_in_french()
     for (const QJsonValue entry : entries) {
         if (entry[u"parent"].isString())
             continue;
+        const QString code = entry[u"code"].toString();
         const QString name = entry[u"name"].toString();
-        const QString in_french = french.value(name);
-        if (in_french.isEmpty() || in_french == name)
+        QString in_french = french.value(name);
+        for (const RegionCorrection& correction : region_corrections)
+            if (code == QLatin1String(correction.code))
+                in_french = correction.french.toString();
+        if (in_french.isEmpty() || in_french == name
+            || (folded_name(in_french) == folded_name(name)
+                && accented_letters(in_french) < accented_letters(name)))
             continue;
-        regions.insert(
-            entry[u"code"].toString().section(u'-', 0, 0) + u'\n' + region_key(name), in_french);
+        const QString country = code.section(u'-', 0, 0);
+        regions.insert(country + u'\n' + region_key(name), in_french);
+        for (const RegionInEnglish& english : regions_in_english)
+            if (code == QLatin1String(english.code))
+                regions.insert(
+                    country + u'\n' + region_key(QString::fromUtf8(english.geonames_name)),
+                    in_french);
     }
     return regions;
 }

@@ -491,10 +491,14 @@ void PlacesTest::regions_in_french()
     QCOMPARE(find_place(u"Sainte-Catherine (Québec, Canada)").place->name,
         QStringLiteral("Sainte-Catherine (Québec, Canada)"));
     QVERIFY(find_place(u"Orange (Californie, États-Unis)").place);
+    QVERIFY(find_place(u"Friedberg (Bavière, Allemagne)").place);
+    // Where the catalogue of French names is mistaken, or drops the accents, it is not followed.
+    QVERIFY(find_place(u"Campinas (São Paulo, Brésil)").place);
     for (qsizetype row = 0; row < world_city_count(); ++row) {
         const QString name = world_city_name(row).toString();
         QVERIFY2(!name.contains(u"(Quebec, ") && !name.contains(u"(California, ")
-                && !name.contains(u"(British Columbia, "),
+                && !name.contains(u"(British Columbia, ") && !name.contains(u"(Bavaria, ")
+                && !name.contains(u"Sôo Paulo"),
             qPrintable(name));
     }
 }
