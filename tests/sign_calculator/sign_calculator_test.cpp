@@ -602,6 +602,14 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
 
+    // St for Saint, and a place followed by where it lies.
+    for (const QString& typed : { QStringLiteral("st-etienne"), QStringLiteral("Lyon 3e") }) {
+        retype(place_text, typed);
+        QVERIFY2(label("result_ascendant")->text() != u"—", qPrintable(typed));
+        QVERIFY2(!label("result_note")->text().contains(u"ne figure pas"),
+            qPrintable(label("result_note")->text()));
+    }
+
     // A French name; then Tromsø, beyond the Arctic Circle.
     retype(place_text, QStringLiteral("Hanoï"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
