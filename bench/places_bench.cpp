@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/places.h"
+#include "calculator/sign_calculation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 namespace {
 
@@ -34,6 +37,34 @@ BENCHMARK(suggestions_after_one_letter)->Unit(benchmark::kMicrosecond);
 
 void suggestions_after_five_letters(benchmark::State& state) { suggestions_for(state, u"londr"); }
 BENCHMARK(suggestions_after_five_letters)->Unit(benchmark::kMicrosecond);
+
+// What a keystroke costs the panel when the place is not a name of the list: the completion list
+// and the reading with its note, which both look for the nearest names of a misspelling, or read
+// a decorated name. Run beside the same keystroke on an older build for the ratio.
+void keystroke(benchmark::State& state, QStringView typed)
+{
+    for (auto _ : state) {
+        QStringList names = place_suggestions(typed, 50);
+        SignReading reading = calculate_sign(QDate(1985, 3, 3), QTime(14, 30), typed);
+        benchmark::DoNotOptimize(names);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+
+void keystroke_misspelt(benchmark::State& state) { keystroke(state, u"Marseile"); }
+BENCHMARK(keystroke_misspelt)->Unit(benchmark::kMicrosecond);
+
+void keystroke_misspelt_long(benchmark::State& state)
+{
+    keystroke(state, u"Saint-Etiene-du-Rouvrai");
+}
+BENCHMARK(keystroke_misspelt_long)->Unit(benchmark::kMicrosecond);
+
+void keystroke_decorated(benchmark::State& state) { keystroke(state, u"Marseille 13008"); }
+BENCHMARK(keystroke_decorated)->Unit(benchmark::kMicrosecond);
+
+void keystroke_known(benchmark::State& state) { keystroke(state, u"Marseille"); }
+BENCHMARK(keystroke_known)->Unit(benchmark::kMicrosecond);
 
 // And the lookup the calculation makes at the same keystroke, for a world city.
 void world_lookup(benchmark::State& state)

@@ -2,6 +2,7 @@
 #include "calculator/folding.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -69,11 +70,40 @@ QString folded(QStringView text)
     return out.toCaseFolded();
 }
 
-QString folded_name(QStringView name)
+namespace {
+
+bool separates_words(QChar c) { return c == u'-' || c == u'\'' || c == u'\u2019' || c == u'.'; }
+
+// The words of `name` folded, each separator read as one space; "St" and "Ste" as "Saint" and
+// "Sainte", the last word too unless it may still be growing into another one ("Stuttgart").
+QString folded_words(QStringView name, bool last_word_complete)
 {
     QString spaced = folded(name);
     for (QChar& c : spaced)
-        if (c == u'-' || c == u'\'' || c == u'\u2019' || c == u'.')
+        if (separates_words(c))
             c = u' ';
-    return spaced.simplified();
+    QStringList words = spaced.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        if (at == words.size() - 1 && !last_word_complete)
+            break;
+        if (words[at] == u"st")
+            words[at] = QStringLiteral("saint");
+        else if (words[at] == u"ste")
+            words[at] = QStringLiteral("sainte");
+    }
+    return words.join(u' ');
+}
+
+} // namespace
+
+QString folded_name(QStringView name) { return folded_words(name, true); }
+
+QString folded_name_as_typed(QStringView typed)
+{
+    const QStringView trimmed = typed.trimmed();
+    const bool ends_word
+        = trimmed.size() < typed.size() || (!trimmed.isEmpty() && separates_words(trimmed.back()));
+    return folded_words(typed, ends_word);
 }

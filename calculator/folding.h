@@ -13,6 +13,12 @@
 // decomposed on its own and its accents dropped, with no reordering of the accents.
 QString folded(QStringView text);
 
-// As folded(), with hyphens, apostrophes, full stops and runs of spaces read as one space and the
-// spaces at either end dropped: the form in which place names are compared.
+// As folded(), with hyphens, apostrophes, full stops and runs of spaces read as one space, the
+// spaces at either end dropped, and the words "St" and "Ste" read as "Saint" and "Sainte": the
+// form in which place names are compared ("st etienne" for "Saint-Étienne", "saint gallen" for
+// "St. Gallen").
 QString folded_name(QStringView name);
+
+// As folded_name(), for text still being typed: a last word "St" or "Ste" with nothing after it
+// stays as typed, as it may be the beginning of "Strasbourg" or "Stella".
+QString folded_name_as_typed(QStringView typed);

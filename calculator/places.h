@@ -43,11 +43,22 @@ struct PlaceSearch {
 // matches nothing, or several places, designates no place, unless exactly one of those places
 // bears the very name typed: "Malkāpur (Maharashtra, Inde)" and "Malkapur (Maharashtra, Inde)"
 // are two towns.
+//
+// "St", "Ste" and "St." read as "Saint" and "Sainte". Where the name alone designates nothing, a
+// trailing country, region, department, postcode or district is read as saying where the place
+// lies: "Paris, France", "Saint-Étienne (Loire)", "Marseille 13008", "Lyon 3e".
 PlaceSearch find_place(QStringView typed);
+
+// The names a misspelt place may stand for: those one or two letters away (changed, added,
+// dropped or swapped with the next one; one only for names under seven letters, none under
+// four), curated places first, then the world's cities, the most populous first. At most `limit`.
+QStringList nearest_place_names(QStringView typed, qsizetype limit);
 
 // The names the completion list offers for `typed`, at most `limit` of them: the curated places
 // first, in French alphabetical order, then the world's cities, the most populous first; in each,
-// the names that begin with what is typed before those that only contain it.
+// the names that begin with what is typed before those that only contain it. A city the list gives
+// in French is offered under that name when another of its names is typed. When no name begins
+// with or contains what is typed, the nearest names (see nearest_place_names()).
 QStringList place_suggestions(QStringView typed, qsizetype limit);
 
 // A place's name without its bracketed region or country: "Saint-Denis" for "Saint-Denis (La

@@ -314,9 +314,26 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView ty
                            "liste.")
                 .arg(names.join(QStringLiteral(", "))));
     }
-    if (!search.place)
-        return refusal(SignReading::Status::unknown_place,
-            QStringLiteral("Ce lieu ne figure pas dans la liste : veuillez en choisir un parmi les "
-                           "propositions, ou laisser le champ vide."));
+    if (!search.place) {
+        // The sign and decan hardly depend on the place: they are given as without one, with
+        // the names the user may have meant.
+        SignReading reading = calculate_sign(date, time, static_cast<const Place*>(nullptr));
+        if (reading.status == SignReading::Status::computed)
+            reading.status = SignReading::Status::unknown_place;
+        constexpr qsizetype named = 3;
+        QStringList names = nearest_place_names(typed_place, named);
+        QString help
+            = QStringLiteral("Ce lieu ne figure pas dans la liste : veuillez en choisir un "
+                             "parmi les propositions, ou laisser le champ vide.");
+        if (!names.isEmpty()) {
+            const QString last = names.takeLast();
+            help = QStringLiteral("Ce lieu ne figure pas dans la liste. Vouliez-vous dire : %1 ?")
+                       .arg(names.isEmpty()
+                               ? last
+                               : names.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last);
+        }
+        reading.note = reading.note.isEmpty() ? help : help + u' ' + reading.note;
+        return reading;
+    }
     return calculate_sign(date, time, search.place);
 }

@@ -14,7 +14,7 @@ struct SignReading {
     enum class Status {
         computed,
         date_out_of_range, // before 1900 or after 2099
-        unknown_place, // the typed place matches nothing in the list
+        unknown_place, // the typed place matches nothing in the list: read as without a place
         ambiguous_place, // the typed place matches several
         skipped_time, // the clocks jumped over the time of birth
         skipped_day, // the clocks jumped over the whole day of birth, the hour unknown

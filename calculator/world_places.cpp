@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/world_places.h"
 
+#include "calculator/folding.h"
 #include "calculator/world_table.h"
+
+#include <QSet>
+#include <QString>
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +77,66 @@ QList<qsizetype> world_rows_with_short_key(QStringView key)
 {
     return rows_with(world_table::by_short_key, key,
         [](std::uint16_t row) { return world_city_short_key(row); });
+}
+
+namespace {
+
+std::span<const world_table::OtherName> other_names()
+{
+    return { world_table::other_names, world_table::other_name_count };
+}
+
+QStringView other_key(const world_table::OtherName& name)
+{
+    return QStringView(world_table::keys + name.key, name.key_length);
+}
+
+} // namespace
+
+QList<qsizetype> world_rows_with_other_key(QStringView key)
+{
+    QList<qsizetype> rows;
+    for (const world_table::OtherName& name : other_names())
+        if (other_key(name) == key)
+            rows.append(name.row);
+    return rows;
+}
+
+QList<qsizetype> world_rows_with_other_short_key(QStringView key)
+{
+    QList<qsizetype> rows;
+    for (const world_table::OtherName& name : other_names())
+        if (other_key(name).first(name.short_key_length) == key)
+            rows.append(name.row);
+    return rows;
+}
+
+qsizetype world_other_name_count() { return world_table::other_name_count; }
+
+QStringView world_other_name_key(qsizetype index)
+{
+    return other_key(other_names()[static_cast<std::size_t>(index)]);
+}
+
+qsizetype world_other_name_row(qsizetype index)
+{
+    return other_names()[static_cast<std::size_t>(index)].row;
+}
+
+QStringView known_place_country(const Place& place)
+{
+    return world_table::known_place_countries[&place - known_places().data()];
+}
+
+bool is_french_area(QStringView key)
+{
+    static const QSet<QString> areas = [] {
+        QSet<QString> keys;
+        for (std::uint32_t at = 0; at < world_table::french_area_count; ++at)
+            keys.insert(folded_name(world_table::french_areas[at]));
+        return keys;
+    }();
+    return areas.contains(key.toString());
 }
 
 const Place* known_place_named_in_world(QStringView key)

@@ -31,6 +31,23 @@ const Place& world_place(qsizetype row);
 QList<qsizetype> world_rows_with_key(QStringView key);
 QList<qsizetype> world_rows_with_short_key(QStringView key);
 
+// The rows of the cities the list gives in French whose other name has the full key, or the short
+// key, `key` ("london (royaume uni)", "london" for Londres), the most populous first.
+QList<qsizetype> world_rows_with_other_key(QStringView key);
+QList<qsizetype> world_rows_with_other_short_key(QStringView key);
+
+// The other names of the cities the list gives in French, as full comparison keys, each with the
+// row of its city, in row order.
+qsizetype world_other_name_count();
+QStringView world_other_name_key(qsizetype index);
+qsizetype world_other_name_row(qsizetype index);
+
+// The country of a curated place, in French ("Suisse" for Genève); empty if ICU had none.
+QStringView known_place_country(const Place& place);
+
+// Whether `key` is the comparison key of one of France's regions or departments ("loire").
+bool is_french_area(QStringView key);
+
 // The curated place GeoNames knows under the comparison key `key` ("geneva" for Genève), if any.
 const Place* known_place_named_in_world(QStringView key);
 

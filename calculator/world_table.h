@@ -30,6 +30,15 @@ struct KnownName {
     std::uint16_t place;
 };
 
+// Another name of a city the list gives in French, as a comparison key, full ("london (royaume
+// uni)" for Londres) and without country and region (its beginning), with the city's row.
+struct OtherName {
+    std::uint32_t key; // in `keys`
+    std::uint16_t key_length;
+    std::uint16_t short_key_length;
+    std::uint16_t row;
+};
+
 extern const char16_t names[];
 extern const char16_t keys[];
 extern const char* const zones[];
@@ -41,6 +50,13 @@ extern const std::uint16_t by_key[];
 extern const std::uint16_t by_short_key[];
 extern const KnownName known_names[];
 extern const std::uint32_t known_name_count;
+extern const OtherName other_names[];
+extern const std::uint32_t other_name_count;
+// The country of each curated place, in French, in the order of known_places().
+extern const char16_t* const known_place_countries[];
+// The names of France's regions and departments in French.
+extern const char16_t* const french_areas[];
+extern const std::uint32_t french_area_count;
 // The curated places' indices in the order of a French index, as ICU's French collation ranks
 // their names.
 extern const std::uint16_t known_places_in_french_order[];

@@ -31,6 +31,17 @@ private slots:
     void every_offered_name_designates_its_place();
     void folds_as_users_type_data();
     void folds_as_users_type();
+    void saint_and_st_data();
+    void saint_and_st();
+    void suggests_saints_as_typed();
+    void french_towns_bear_official_names();
+    void french_names_come_first_data();
+    void french_names_come_first();
+    void regions_in_french();
+    void nearest_names_data();
+    void nearest_names();
+    void reads_where_a_place_lies_data();
+    void reads_where_a_place_lies();
 };
 
 void PlacesTest::every_place_is_usable()
@@ -138,9 +149,9 @@ void PlacesTest::world_cities_data()
     QTest::addColumn<QByteArray>("zone");
 
     // Coordinates and zones as GeoNames gives them.
-    QTest::newRow("London, England")
+    QTest::newRow("London, England, under its French name")
         << "London (Royaume-Uni)"
-        << "London (Royaume-Uni)" << 51.5085 << -0.1257 << QByteArray("Europe/London");
+        << "Londres (Royaume-Uni)" << 51.5085 << -0.1257 << QByteArray("Europe/London");
     QTest::newRow("London, Ontario")
         << "london (canada)"
         << "London (Canada)" << 42.9834 << -81.2330 << QByteArray("America/Toronto");
@@ -186,7 +197,7 @@ void PlacesTest::shared_names_list_their_countries()
     QStringList names;
     for (const Place* place : london.candidates)
         names << place->name.toString();
-    QCOMPARE(names, QStringList({ "London (Royaume-Uni)", "London (Canada)" }));
+    QCOMPARE(names, QStringList({ "Londres (Royaume-Uni)", "London (Canada)" }));
 
     // The world holds some 24,000 cities, and the curated ones only once.
     QVERIFY(world_city_count() > 20'000);
@@ -222,9 +233,9 @@ void PlacesTest::suggestions()
     const QStringList lon = place_suggestions(u"lon", 20);
     QCOMPARE(lon.size(), 20);
     QCOMPARE(lon.first(), QStringLiteral("Longueuil"));
-    QVERIFY2(lon.indexOf("London (Royaume-Uni)") > lon.indexOf("Lons-le-Saunier"),
+    QVERIFY2(lon.indexOf("Londres (Royaume-Uni)") > lon.indexOf("Lons-le-Saunier"),
         qPrintable(lon.join(u", ")));
-    QVERIFY2(lon.indexOf("London (Royaume-Uni)") < lon.indexOf("London (Canada)"),
+    QVERIFY2(lon.indexOf("Londres (Royaume-Uni)") < lon.indexOf("London (Canada)"),
         qPrintable(lon.join(u", ")));
     // Accents need not be typed; names that merely contain the text come last.
     QCOMPARE(place_suggestions(u"geneve", 3), QStringList({ "Genève" }));
@@ -244,14 +255,15 @@ void PlacesTest::orders_many_suggestions_data()
                          << QStringList { "Longueuil", "Lons-le-Saunier", "Arlon",
                                 "Chalon-sur-Saône", "Châlons-en-Champagne",
                                 "Saint-Pierre (Saint-Pierre-et-Miquelon)", "Toulon",
-                                "London (Royaume-Uni)", "Londres (Royaume-Uni)", "Longyan (Chine)",
-                                "Long Beach (California, États-Unis)", "Londrina (Brésil)" };
+                                "Londres (Royaume-Uni)", "Longyan (Chine)",
+                                "Long Beach (Californie, États-Unis)", "Londrina (Brésil)",
+                                "London (Canada)" };
     QTest::newRow("val") << "val"
                          << QStringList { "Valence", "Valenciennes", "Laval (Mayenne)",
-                                "Laval (Québec)", "Valencia (Venezuela)", "Valencia (Espagne)",
-                                "Valence (Espagne)", "Valladolid (Espagne)",
-                                "Valledupar (Colombie)", "Valparaíso (Chili)", "Valera (Venezuela)",
-                                "Valle de La Pascua (Venezuela)" };
+                                "Laval (Québec)", "Valencia (Venezuela)", "Valence (Espagne)",
+                                "Valladolid (Espagne)", "Valledupar (Colombie)",
+                                "Valparaíso (Chili)", "Valera (Venezuela)",
+                                "Valle de La Pascua (Venezuela)", "Valencia (États-Unis)" };
     QTest::newRow("paris") << "PARIS"
                            << QStringList { "Paris", "Paris (États-Unis)", "Villeparisis (France)",
                                   "Cormeilles-en-Parisis (France)", "Fond Parisien (Haïti)" };
@@ -289,13 +301,12 @@ void PlacesTest::french_names_keep_their_country()
     QFETCH(QByteArray, zone);
     const Place* named = find_place(french).place;
     const Place* original = find_place(city).place;
+    // One city, offered under its French name, which its GeoNames name finds too.
     QVERIFY(named);
-    QVERIFY(original);
-    QVERIFY(named != original);
+    QCOMPARE(original, named);
     QCOMPARE(named->name, french);
     QCOMPARE(QByteArray(named->zone), zone);
-    QCOMPARE(named->latitude, original->latitude);
-    QCOMPARE(named->longitude, original->longitude);
+    QVERIFY2(!place_suggestions(city, 50).contains(city), qPrintable(city));
     // The French name goes with that country only.
     const QString bracketed = without_region(french).toString() + QStringLiteral(" (");
     QStringList others;
@@ -371,6 +382,194 @@ void PlacesTest::folds_as_users_type()
     QFETCH(QString, name);
     QFETCH(QString, key);
     QCOMPARE(folded_name(name), key);
+}
+
+void PlacesTest::saint_and_st_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("st-") << "st-etienne"
+                         << "Saint-Étienne";
+    QTest::newRow("st and a space") << "st etienne"
+                                    << "Saint-Étienne";
+    QTest::newRow("St.") << "St. Étienne"
+                         << "Saint-Étienne";
+    QTest::newRow("Saint and a space") << "Saint Malo"
+                                       << "Saint-Malo (France)";
+    QTest::newRow("the short form GeoNames wrote") << "St-Malo"
+                                                   << "Saint-Malo (France)";
+    QTest::newRow("Ste") << "Ste-Marie (Martinique)"
+                         << "Sainte-Marie (Martinique)";
+    QTest::newRow("French name of a Swiss town") << "Saint-Gall"
+                                                 << "Saint-Gall (Suisse)";
+    QTest::newRow("its German name, shortened") << "St. Gallen"
+                                                << "Saint-Gall (Suisse)";
+    QTest::newRow("the other way: Saint for St") << "Saint John's (Canada)"
+                                                 << "Saint-Jean de Terre-Neuve (Canada)";
+}
+
+void PlacesTest::saint_and_st()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const PlaceSearch search = find_place(typed);
+    QVERIFY2(search.place, qPrintable(typed));
+    QCOMPARE(search.place->name.toString(), name);
+    QVERIFY2(place_suggestions(typed, 50).contains(name), qPrintable(typed));
+}
+
+void PlacesTest::suggests_saints_as_typed()
+{
+    // "St-E" is Saint-É… or Sainte-…, not West End.
+    const QStringList saints = place_suggestions(u"st-e", 50);
+    QVERIFY(saints.size() >= 3);
+    QCOMPARE(saints.first(), QStringLiteral("Saint-Étienne"));
+    for (const QString& name : saints)
+        QVERIFY2(folded_name(name).contains(u"saint e"), qPrintable(name));
+    // A last "St" may still become "Strasbourg" as well as "Saint-…".
+    const QStringList begun = place_suggestions(u"st", 50);
+    QVERIFY2(begun.contains(u"Strasbourg"), qPrintable(begun.join(u", ")));
+    QVERIFY2(begun.contains(u"Saint-Malo (France)") || begun.contains(u"Saint-Étienne"),
+        qPrintable(begun.join(u", ")));
+}
+
+void PlacesTest::french_towns_bear_official_names()
+{
+    for (qsizetype row = 0; row < world_city_count(); ++row) {
+        const QString name = world_city_name(row).toString();
+        if (!name.endsWith(u"(France)"))
+            continue;
+        for (const char16_t* shortened :
+            { u"St-", u"Ste-", u"St ", u"St.", u"Ste ", u"Saint ", u"Sainte " })
+            QVERIFY2(!name.startsWith(shortened)
+                    && !name.contains(u' ' + QString::fromUtf16(shortened))
+                    && !name.contains(u'-' + QString::fromUtf16(shortened)),
+                qPrintable(name));
+    }
+}
+
+void PlacesTest::french_names_come_first_data()
+{
+    // Typed in another language, then in French: both find the city under its French name.
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("french");
+    QTest::newRow("London") << "London (Royaume-Uni)"
+                            << "Londres (Royaume-Uni)";
+    QTest::newRow("Moscow") << "Moscow (Russie)"
+                            << "Moscou (Russie)";
+    QTest::newRow("Barcelona") << "Barcelona (Espagne)"
+                               << "Barcelone (Espagne)";
+    QTest::newRow("New Delhi") << "New Delhi"
+                               << "Nouvelle-Delhi (Inde)";
+    QTest::newRow("Santiago") << "Santiago (Chili)"
+                              << "Santiago du Chili (Chili)";
+    QTest::newRow("Murmansk") << "Murmansk"
+                              << "Mourmansk (Russie)";
+    QTest::newRow("St. John's") << "St. John's (Canada)"
+                                << "Saint-Jean de Terre-Neuve (Canada)";
+    QTest::newRow("Kabul, from ICU's names") << "Kabul"
+                                             << "Kaboul (Afghanistan)";
+}
+
+void PlacesTest::french_names_come_first()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, french);
+    const PlaceSearch by_french = find_place(french);
+    QVERIFY2(by_french.place, qPrintable(french));
+    QCOMPARE(by_french.place->name.toString(), french);
+    QCOMPARE(find_place(other).place, by_french.place);
+    // Offered under the French name only, whichever is typed.
+    const QString begun = other.first(4);
+    const QStringList offered = place_suggestions(begun, 50);
+    QVERIFY2(!offered.contains(other), qPrintable(offered.join(u", ")));
+    QVERIFY2(place_suggestions(without_region(other), 50).contains(french), qPrintable(other));
+}
+
+void PlacesTest::regions_in_french()
+{
+    QCOMPARE(find_place(u"Sainte-Catherine (Québec, Canada)").place->name,
+        QStringLiteral("Sainte-Catherine (Québec, Canada)"));
+    QVERIFY(find_place(u"Orange (Californie, États-Unis)").place);
+    QVERIFY(find_place(u"Friedberg (Bavière, Allemagne)").place);
+    // Where the catalogue of French names is mistaken, or drops the accents, it is not followed.
+    QVERIFY(find_place(u"Campinas (São Paulo, Brésil)").place);
+    for (qsizetype row = 0; row < world_city_count(); ++row) {
+        const QString name = world_city_name(row).toString();
+        QVERIFY2(!name.contains(u"(Quebec, ") && !name.contains(u"(California, ")
+                && !name.contains(u"(British Columbia, ") && !name.contains(u"(Bavaria, ")
+                && !name.contains(u"Sôo Paulo"),
+            qPrintable(name));
+    }
+}
+
+void PlacesTest::nearest_names_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a letter missing") << "Marseile"
+                                      << "Marseille";
+    QTest::newRow("a letter too many") << "Pariss"
+                                       << "Paris";
+    QTest::newRow("two letters swapped") << "Lyno"
+                                         << "Lyon";
+    QTest::newRow("a letter wrong") << "Toulouze"
+                                    << "Toulouse";
+    QTest::newRow("two letters wrong") << "Bordaux (France)"
+                                       << "Bordeaux";
+    QTest::newRow("a world city") << "Tromsoe"
+                                  << "Tromsø (Norvège)";
+    QTest::newRow("a French name") << "Londre"
+                                   << "Londres (Royaume-Uni)";
+    QTest::newRow("too far from any") << "Xyzzyville" << QString();
+    QTest::newRow("too short to guess") << "Pxr" << QString();
+}
+
+void PlacesTest::nearest_names()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    const QStringList nearest = nearest_place_names(typed, 5);
+    QCOMPARE(nearest.value(0), first);
+    QVERIFY(nearest.size() <= 5);
+    // The list offers them when nothing begins with or contains what is typed.
+    if (!first.isEmpty() && !typed.contains(u'('))
+        QCOMPARE(place_suggestions(typed, 5).value(0), first);
+}
+
+void PlacesTest::reads_where_a_place_lies_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // empty: no place
+    QTest::newRow("country after a comma") << "Paris, France"
+                                           << "Paris";
+    QTest::newRow("postcode") << "Marseille 13008"
+                              << "Marseille";
+    QTest::newRow("district") << "Lyon 3e"
+                              << "Lyon";
+    QTest::newRow("district in words") << "Paris 16ème arrondissement"
+                                       << "Paris";
+    QTest::newRow("department in brackets") << "Saint-Étienne (Loire)"
+                                            << "Saint-Étienne";
+    QTest::newRow("a curated place's country") << "Genève, Suisse"
+                                               << "Genève";
+    QTest::newRow("the country chooses") << "London, Canada"
+                                         << "London (Canada)";
+    QTest::newRow("a French region") << "Marseille, Provence-Alpes-Côte-d'Azur"
+                                     << "Marseille";
+    QTest::newRow("a region elsewhere") << "Springfield, Illinois"
+                                        << "Springfield (Illinois, États-Unis)";
+    QTest::newRow("an area it does not lie in") << "Paris, Texas" << QString();
+    QTest::newRow("the wrong country") << "Lyon, Espagne" << QString();
+    QTest::newRow("a postcode of a foreign city") << "Londres 75001" << QString();
+}
+
+void PlacesTest::reads_where_a_place_lies()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const PlaceSearch search = find_place(typed);
+    QCOMPARE(search.place ? search.place->name.toString() : QString(), name);
 }
 
 QTEST_GUILESS_MAIN(PlacesTest)

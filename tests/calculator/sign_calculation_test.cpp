@@ -91,6 +91,8 @@ private slots:
     void places_sharing_a_name_data();
     void places_sharing_a_name();
     void spaces_around_the_place();
+    void place_unknown_reads_as_none_data();
+    void place_unknown_reads_as_none();
     void date_limits_data();
     void date_limits();
     void polar_latitudes_data();
@@ -518,15 +520,12 @@ void SignCalculationTest::place_not_recognised_data()
     QTest::addColumn<SignReading::Status>("status");
     QTest::addColumn<QString>("in_note");
 
-    QTest::newRow("unknown") << "Atlantide" << SignReading::Status::unknown_place
-                             << "ne figure pas dans la liste";
-    QTest::newRow("misspelt") << "Pariss" << SignReading::Status::unknown_place
-                              << "ne figure pas dans la liste";
     QTest::newRow("shared by two places") << "Saint-Denis" << SignReading::Status::ambiguous_place
                                           << "Plusieurs lieux portent ce nom : Saint-Denis (La "
                                              "Réunion), Saint-Denis (Seine-Saint-Denis). Veuillez";
-    QTest::newRow("shared by two countries") << "london" << SignReading::Status::ambiguous_place
-                                             << ": London (Royaume-Uni), London (Canada). Veuillez";
+    QTest::newRow("shared by two countries")
+        << "london" << SignReading::Status::ambiguous_place
+        << ": Londres (Royaume-Uni), London (Canada). Veuillez";
     QTest::newRow("shared by many: the first three")
         << "Springfield" << SignReading::Status::ambiguous_place << "), etc. Veuillez choisir";
 }
@@ -537,7 +536,7 @@ void SignCalculationTest::place_not_recognised()
     QFETCH(SignReading::Status, status);
     QFETCH(QString, in_note);
 
-    // Never a guess: no sign at all rather than the sign of some other place.
+    // A shared name is never guessed: no sign at all rather than the sign of some other place.
     const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), typed);
     QCOMPARE(reading.status, status);
     QCOMPARE(reading.sign, QString());
@@ -604,6 +603,34 @@ void SignCalculationTest::spaces_around_the_place()
         QCOMPARE(spaced.ascendant, plain.ascendant);
         QCOMPARE(spaced.note, plain.note);
     }
+}
+
+void SignCalculationTest::place_unknown_reads_as_none_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("in_note");
+    QTest::newRow("unknown") << "Xyzzyville"
+                             << "Ce lieu ne figure pas dans la liste : veuillez en choisir un";
+    QTest::newRow("one letter missing")
+        << "Marseile"
+        << "Ce lieu ne figure pas dans la liste. Vouliez-vous dire : Marseille ?";
+    QTest::newRow("one letter too many") << "Pariss"
+                                         << "Vouliez-vous dire : Paris";
+}
+
+void SignCalculationTest::place_unknown_reads_as_none()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, in_note);
+
+    // The sign and decan of Paris time, as with no place, and never an ascendant.
+    const SignReading reading = calculate_sign(QDate(1990, 8, 5), QTime(14, 30), typed);
+    QCOMPARE(reading.status, SignReading::Status::unknown_place);
+    QCOMPARE(reading.sign, QStringLiteral("Lion"));
+    QCOMPARE(reading.decan, QStringLiteral("2ème Décan"));
+    QCOMPARE(reading.ascendant, QString());
+    QVERIFY2(reading.note.contains(in_note), qPrintable(reading.note));
+    QVERIFY2(reading.note.contains(u"l'heure de Paris"), qPrintable(reading.note));
 }
 
 void SignCalculationTest::date_limits_data()

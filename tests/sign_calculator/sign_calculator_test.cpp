@@ -272,12 +272,31 @@ void SignCalculatorTest::reads_what_the_user_types()
     QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
     QVERIFY(label("result_note")->text().contains(u"L'ascendant demande l'heure"));
 
-    // A place the list does not hold: a message and no result at all.
+    // A place the list does not hold: the sign and decan as without a place, and a message.
     enter(QDate(1990, 8, 5), std::nullopt, QStringLiteral("Atlantide"));
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(label("result_sign")->text(), QStringLiteral("—"));
-    QCOMPARE(label("result_decan")->text(), QStringLiteral("—"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QCOMPARE(label("result_decan")->text(), QStringLiteral("2ème Décan"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
     QVERIFY(label("result_note")->text().contains(u"ne figure pas dans la liste"));
+
+    // A misspelt one: the names it may stand for, in the note and in the list.
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Marseile"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
+    QVERIFY2(label("result_note")->text().contains(u"Vouliez-vous dire : Marseille ?"),
+        qPrintable(label("result_note")->text()));
+    QLineEdit* place_line = element<QComboBox>("birth_place")->lineEdit();
+    retype(place_line, QStringLiteral("Marseile"));
+    QCompleter* completer = place_line->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(completer->model()->index(0, 0).data().toString(), QStringLiteral("Marseille"));
+
+    // Where the place lies, written after it, is read as such.
+    enter(QDate(1990, 8, 5), QTime(14, 30), QStringLiteral("Marseille 13008"));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(label("result_ascendant")->text() != QStringLiteral("—"));
 
     // No place: Paris time, said so.
     enter(QDate(2024, 3, 20), std::nullopt, QString());
@@ -601,16 +620,20 @@ void SignCalculatorTest::offers_places_of_the_world()
     QStringList offered;
     for (int row = 0; row < completer->model()->rowCount(); ++row)
         offered << completer->model()->index(row, 0).data().toString();
-    QVERIFY2(offered.indexOf("London (Royaume-Uni)") >= 0, qPrintable(offered.join(u", ")));
-    QVERIFY2(offered.indexOf("London (Royaume-Uni)") < offered.indexOf("London (Canada)"),
+    // London is offered under its French name alone, first of the world's.
+    QVERIFY2(offered.indexOf("Londres (Royaume-Uni)") >= 0, qPrintable(offered.join(u", ")));
+    QVERIFY2(!offered.contains("London (Royaume-Uni)"), qPrintable(offered.join(u", ")));
+    QVERIFY2(offered.indexOf("Londres (Royaume-Uni)") < offered.indexOf("London (Canada)"),
         qPrintable(offered.join(u", ")));
-    QVERIFY2(offered.indexOf("Longueuil") < offered.indexOf("London (Royaume-Uni)"),
+    QVERIFY2(offered.indexOf("Longueuil") < offered.indexOf("Londres (Royaume-Uni)"),
         qPrintable(offered.join(u", ")));
-    QCOMPARE(label("result_sign")->text(), QStringLiteral("—"));
+    // Unfinished, the name designates no place: the sign as without one.
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QCOMPARE(label("result_ascendant")->text(), QStringLiteral("—"));
 
     // The name alone is shared: the note says by whom.
     retype(place_text, QStringLiteral("London"));
-    QVERIFY2(label("result_note")->text().contains(u"London (Royaume-Uni), London (Canada)"),
+    QVERIFY2(label("result_note")->text().contains(u"Londres (Royaume-Uni), London (Canada)"),
         qPrintable(label("result_note")->text()));
     QVERIFY(shows_whole(label("result_note"), label("result_note")->text()));
 
@@ -627,6 +650,14 @@ void SignCalculatorTest::offers_places_of_the_world()
     QCOMPARE(place_text->text(), QStringLiteral("London (Canada)"));
     QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
     QVERIFY(label("result_ascendant")->text() != u"—");
+
+    // St for Saint, and a place followed by where it lies.
+    for (const QString& typed : { QStringLiteral("st-etienne"), QStringLiteral("Lyon 3e") }) {
+        retype(place_text, typed);
+        QVERIFY2(label("result_ascendant")->text() != u"—", qPrintable(typed));
+        QVERIFY2(!label("result_note")->text().contains(u"ne figure pas"),
+            qPrintable(label("result_note")->text()));
+    }
 
     // A French name; then Tromsø, beyond the Arctic Circle, where the ecliptic rises all the same.
     retype(place_text, QStringLiteral("Hanoï"));
@@ -762,8 +793,9 @@ void SignCalculatorTest::hands_over_a_single_result_data()
     QTest::newRow("decan left to the hour")
         << QDate(2024, 3, 30) << unknown << "Saint-Pierre (Saint-Pierre-et-Miquelon)"
         << QStringList() << "";
-    QTest::newRow("place unknown")
-        << QDate(1990, 8, 5) << afternoon << "Atlantide" << QStringList() << "";
+    QTest::newRow("place unknown: as without a place")
+        << QDate(1990, 8, 5) << afternoon << "Atlantide" << QStringList { "Lion", "2ème Décan", "" }
+        << "—";
     QTest::newRow("date out of range")
         << QDate(1899, 12, 31) << afternoon << "Paris" << QStringList() << "";
 }
