@@ -3,6 +3,7 @@
 #include "calculator/places.h"
 #include "calculator/world_places.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTimeZone>
 
@@ -247,33 +248,55 @@ void PlacesTest::suggestions()
 
 void PlacesTest::orders_many_suggestions_data()
 {
-    // Curated places in French order, then world cities most populous first; in each, the names
-    // that begin with the text before those that only contain it.
+    // The curated places come first, in French order, those that begin with the text before those
+    // that only contain it; they are written here as the list must show them. The world's cities
+    // follow, most populous first, which the gazetteer's figures of the day decide: only pairs
+    // far apart in population are named, each before the next.
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("curated");
+    QTest::addColumn<QStringList>("ranked");
     QTest::newRow("lon") << "lon"
                          << QStringList { "Longueuil", "Lons-le-Saunier", "Arlon",
                                 "Chalon-sur-Saône", "Châlons-en-Champagne",
-                                "Saint-Pierre (Saint-Pierre-et-Miquelon)", "Toulon",
-                                "Londres (Royaume-Uni)", "Longyan (Chine)",
-                                "Long Beach (Californie, États-Unis)", "Londrina (Brésil)",
-                                "London (Canada)" };
+                                "Saint-Pierre (Saint-Pierre-et-Miquelon)", "Toulon" }
+                         << QStringList { "Londres (Royaume-Uni)", "London (Canada)" };
     QTest::newRow("val") << "val"
                          << QStringList { "Valence", "Valenciennes", "Laval (Mayenne)",
-                                "Laval (Québec)", "Valencia (Venezuela)", "Valence (Espagne)",
-                                "Valladolid (Espagne)", "Valledupar (Colombie)",
-                                "Valparaíso (Chili)", "Valera (Venezuela)",
-                                "Valle de La Pascua (Venezuela)", "Valencia (États-Unis)" };
-    QTest::newRow("paris") << "PARIS"
-                           << QStringList { "Paris", "Paris (États-Unis)", "Villeparisis (France)",
-                                  "Cormeilles-en-Parisis (France)", "Fond Parisien (Haïti)" };
+                                "Laval (Québec)" }
+                         << QStringList { "Valence (Espagne)", "Valladolid (Espagne)" };
+    QTest::newRow("paris") << "PARIS" << QStringList { "Paris" }
+                           << QStringList { "Paris (États-Unis)", "Fond Parisien (Haïti)" };
 }
 
 void PlacesTest::orders_many_suggestions()
 {
     QFETCH(QString, typed);
-    QFETCH(QStringList, expected);
-    QCOMPARE(place_suggestions(typed, 12), expected);
+    QFETCH(QStringList, curated);
+    QFETCH(QStringList, ranked);
+
+    const QStringList offered = place_suggestions(typed, 12);
+    QCOMPARE(offered.first(std::min(offered.size(), curated.size())), curated);
+    QSet<QString> curated_names;
+    for (const Place& place : known_places())
+        curated_names << place.name.toString();
+    const QString wanted = folded_name(typed);
+    bool only_containing = false;
+    for (const QString& name : offered.sliced(curated.size())) {
+        QVERIFY2(!curated_names.contains(name), qPrintable(name));
+        const QString letters = folded_name(QStringView(name).left(name.indexOf(u" (")));
+        QVERIFY2(letters.contains(wanted), qPrintable(name));
+        // Among the world's cities too, those that begin with the text come first.
+        if (!letters.startsWith(wanted))
+            only_containing = true;
+        else
+            QVERIFY2(!only_containing, qPrintable(offered.join(u", ")));
+    }
+    qsizetype previous = -1;
+    for (const QString& name : ranked) {
+        const qsizetype at = offered.indexOf(name);
+        QVERIFY2(at > previous, qPrintable(name + QStringLiteral(": ") + offered.join(u", ")));
+        previous = at;
+    }
 }
 
 void PlacesTest::french_names_keep_their_country_data()
