@@ -3,6 +3,7 @@
 #include "calculator/places.h"
 #include "calculator/world_places.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 #include <QTimeZone>
@@ -30,6 +31,7 @@ private slots:
     void names_that_differ_by_accents_data();
     void names_that_differ_by_accents();
     void every_offered_name_designates_its_place();
+    void cities_sharing_a_key_keep_their_rank();
     void folds_as_users_type_data();
     void folds_as_users_type();
     void saint_and_st_data();
@@ -372,6 +374,30 @@ void PlacesTest::names_that_differ_by_accents()
     const PlaceSearch plain = find_place(folded_name(first));
     QVERIFY(plain.ambiguous);
     QVERIFY(!plain.place);
+}
+
+// Cities whose names fold to one key are found together, the most populous first, whatever
+// order the build's sort left them in: gathered here by a plain pass over the rows.
+void PlacesTest::cities_sharing_a_key_keep_their_rank()
+{
+    QHash<QString, QList<qsizetype>> by_key;
+    QHash<QString, QList<qsizetype>> by_short_key;
+    for (qsizetype row = 0; row < world_city_count(); ++row) {
+        by_key[world_city_key(row).toString()] << row;
+        by_short_key[world_city_short_key(row).toString()] << row;
+    }
+    qsizetype shared = 0;
+    for (auto it = by_short_key.cbegin(); it != by_short_key.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        ++shared;
+        QCOMPARE(world_rows_with_short_key(it.key()), it.value());
+    }
+    for (auto it = by_key.cbegin(); it != by_key.cend(); ++it)
+        if (it.value().size() > 1)
+            QCOMPARE(world_rows_with_key(it.key()), it.value());
+    // Springfield, London, Valencia and their like: the check is not an empty one.
+    QVERIFY2(shared > 500, qPrintable(QString::number(shared)));
 }
 
 void PlacesTest::every_offered_name_designates_its_place()
