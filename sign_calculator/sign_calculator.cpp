@@ -27,6 +27,14 @@ namespace {
 
 const QString nothing_to_show = QStringLiteral("—");
 
+// What « Reporter » does, as a screen reader says it: with no single ascendant on the panel, it
+// empties the ascendant's list rather than leave there one from another birth.
+const QString hands_over_ascendant = QStringLiteral(
+    "Remplit les listes du signe, du décan et de l'ascendant, puis passe à « Valider »");
+const QString empties_ascendant
+    = QStringLiteral("Remplit les listes du signe et du décan et vide celle de l'ascendant, que le "
+                     "calculateur ne donne pas, puis passe à « Valider »");
+
 // How many names the completion list offers at most: more than a screenful, fewer than would
 // make each keystroke slow.
 constexpr qsizetype offered_places = 50;
@@ -282,6 +290,8 @@ void SignCalculator::update_hand_over()
     // the choice to the user.
     ui_->hand_over->setEnabled(hand_over_allowed_ && find_sign(ui_->result_sign->text())
         && !find_decan(ui_->result_decan->text()).isEmpty());
+    ui_->hand_over->setAccessibleDescription(
+        find_sign(ui_->result_ascendant->text()) ? hands_over_ascendant : empties_ascendant);
 }
 
 void SignCalculator::hand_over()

@@ -763,6 +763,9 @@ void SignCalculatorTest::hands_over_a_single_result()
         return;
     }
     QCOMPARE(spy.size(), 1);
+    // A screen reader hears whether the ascendant's list is filled or emptied.
+    QCOMPARE(button->accessibleDescription().contains(u"vide celle de l'ascendant"),
+        handed_over[2].isEmpty());
     const QList<QVariant> sent = spy.first();
     QCOMPARE(
         QStringList({ sent[0].toString(), sent[1].toString(), sent[2].toString() }), handed_over);
