@@ -254,11 +254,14 @@ void ReadingWindow::show_entry_phase()
 void ReadingWindow::take_calculator_result(
     const QString& sign, const QString& decan, const QString& ascendant)
 {
-    // Each name is chosen from its list, as a click in the list would; a name the list lacks, as
-    // the empty ascendant of a panel that gives none, leaves its box as it was.
+    // Each name is chosen from its list, as a click in the list would. A name the list lacks, as
+    // the empty ascendant of a panel that gives none, empties its box: what it held belongs to
+    // another birth, and « Valider » would echo it beside this one's sign and decan.
     const auto choose = [](QComboBox* combo, const QString& name) {
-        if (const int row = combo->findText(name, Qt::MatchExactly); row >= 0)
-            combo->setCurrentIndex(row);
+        const int row = combo->findText(name, Qt::MatchExactly);
+        combo->setCurrentIndex(row);
+        if (row < 0)
+            combo->setEditText(QString());
     };
     choose(ui_->Combo1, sign);
     choose(ui_->Combo3, decan);

@@ -2,6 +2,8 @@
 #include "sign_calculator/sign_calculator.h"
 #include "ui_sign_calculator.h"
 
+#include "sign_calculator/accent_room.h"
+
 #include "calculator/places.h"
 #include "calculator/sign_calculation.h"
 #include "calculator/typed_date.h"
@@ -26,6 +28,14 @@
 namespace {
 
 const QString nothing_to_show = QStringLiteral("—");
+
+// What « Reporter » does, as a screen reader says it: with no single ascendant on the panel, it
+// empties the ascendant's list rather than leave there one from another birth.
+const QString hands_over_ascendant = QStringLiteral(
+    "Remplit les listes du signe, du décan et de l'ascendant, puis passe à « Valider »");
+const QString empties_ascendant
+    = QStringLiteral("Remplit les listes du signe et du décan et vide celle de l'ascendant, que le "
+                     "calculateur ne donne pas, puis passe à « Valider »");
 
 // How many names the completion list offers at most: more than a screenful, fewer than would
 // make each keystroke slow.
@@ -78,12 +88,9 @@ void SignCalculator::changeEvent(QEvent* event)
 
 void SignCalculator::leave_room_for_accents()
 {
-    // A label draws its first line from the font's ascent, which in some faces (Lato among them)
-    // leaves the accent of a capital, as in "À Paris", above the label's top edge, cut off.
-    const QFontMetrics metrics(ui_->result_note->font());
-    const int overshoot
-        = -metrics.tightBoundingRect(QStringLiteral("ÀÂÉÈÊÎÔÛÇ")).top() - metrics.ascent();
-    ui_->result_note->setContentsMargins(0, std::max(0, overshoot), 0, 0);
+    // A label draws its first line from the font's ascent, which would leave the accent of a
+    // capital, as in "À Paris", above the label's top edge, cut off.
+    ui_->result_note->setContentsMargins(0, accent_overshoot(ui_->result_note->font()), 0, 0);
 }
 
 void SignCalculator::set_hand_over_allowed(bool allowed)
@@ -152,6 +159,7 @@ void SignCalculator::offer_places()
     // them when it is laid out, which happens at start-up, as the window's font reaches it.
     if (auto* list = qobject_cast<QListView*>(ui_->birth_place->view()))
         list->setUniformItemSizes(true);
+    leave_room_for_accents_in_rows(*ui_->birth_place->view());
     ui_->birth_place->addItems(names);
     ui_->birth_place->setCurrentIndex(-1);
     QLineEdit* place_text = ui_->birth_place->lineEdit();
@@ -205,6 +213,9 @@ void SignCalculator::suggest_places(const QString& typed)
     // window, some 10 ms.
     place_text->repaint();
     QCompleter* completer = place_text->completer();
+    // The completion list is built the first time it is asked for; its rows get their room then.
+    if (!qobject_cast<AccentRoomDelegate*>(completer->popup()->itemDelegate()))
+        leave_room_for_accents_in_rows(*completer->popup());
     if (place_suggestions_->rowCount() == 0)
         completer->popup()->hide();
     else
@@ -292,6 +303,8 @@ void SignCalculator::update_hand_over()
     // the choice to the user.
     ui_->hand_over->setEnabled(hand_over_allowed_ && find_sign(ui_->result_sign->text())
         && !find_decan(ui_->result_decan->text()).isEmpty());
+    ui_->hand_over->setAccessibleDescription(
+        find_sign(ui_->result_ascendant->text()) ? hands_over_ascendant : empties_ascendant);
 }
 
 void SignCalculator::hand_over()

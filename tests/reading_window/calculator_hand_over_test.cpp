@@ -36,51 +36,84 @@ private slots:
 
     void fills_the_entry_data()
     {
+        QTest::addColumn<QDate>("date");
         QTest::addColumn<std::optional<QTime>>("time");
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("decan");
         QTest::addColumn<QString>("ascendant"); // empty when the panel gives none
 
         // A birth at Lyon on 5 August 1990: Lion, 2ème Décan, and at 14:30 Ascendant Scorpion.
-        QTest::newRow("with an ascendant") << std::optional<QTime>(QTime(14, 30)) << "Lyon"
+        const QDate lyon(1990, 8, 5);
+        QTest::newRow("with an ascendant") << lyon << std::optional<QTime>(QTime(14, 30)) << "Lyon"
+                                           << "Lion"
+                                           << "2ème Décan"
                                            << "Scorpion";
         // Without an hour or a place the panel gives no ascendant.
-        QTest::newRow("hour unknown") << std::optional<QTime>() << "Lyon"
+        QTest::newRow("hour unknown") << lyon << std::optional<QTime>() << "Lyon"
+                                      << "Lion"
+                                      << "2ème Décan"
                                       << "";
-        QTest::newRow("no place") << std::optional<QTime>(QTime(14, 30)) << ""
+        QTest::newRow("no place") << lyon << std::optional<QTime>(QTime(14, 30)) << ""
+                                  << "Lion"
+                                  << "2ème Décan"
                                   << "";
+        // 02:30 came twice at Paris that night: two ascendants, and none goes over.
+        QTest::newRow("two ascendants")
+            << QDate(2024, 10, 27) << std::optional<QTime>(QTime(2, 30)) << "Paris"
+            << "Scorpion"
+            << "1er Décan"
+            << "";
     }
 
     void fills_the_entry()
     {
+        QFETCH(QDate, date);
         QFETCH(std::optional<QTime>, time);
         QFETCH(QString, place);
+        QFETCH(QString, sign);
+        QFETCH(QString, decan);
         QFETCH(QString, ascendant);
 
         const ReadingWindow& window = open_reading_window();
-        enter_birth_data(window, "Verseau", "Bélier", "3ème Décan");
-        enter_in_calculator(window, QDate(1990, 8, 5), time, place);
+        // Nothing is typed in the panel yet: there is nothing to hand over.
+        const QStringList at_start = entry_texts(window);
+        QVERIFY(!hand_over_button()->isEnabled());
+        click(hand_over_button());
+        QCOMPARE(entry_texts(window), at_start);
+
+        // A first birth handed over, with its ascendant: Marseille, 3 March 1985, 14:30.
+        enter_in_calculator(window, QDate(1985, 3, 3), QTime(14, 30), "Marseille");
+        QVERIFY(!QTest::currentTestFailed());
+        click(hand_over_button());
+        QCOMPARE(entry_texts(window), QStringList({ "Poisson", "Cancer", "2ème Décan" }));
+
+        // Then this one, over it: nothing of the first birth may stay.
+        enter_in_calculator(window, date, time, place);
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(hand_over_button()->isEnabled());
         click(hand_over_button());
-        // The user's own ascendant stays when the panel gives none.
-        const QString ascendant_entered = ascendant.isEmpty() ? "Bélier" : ascendant;
-        QCOMPARE(entry_texts(window), QStringList({ "Lion", ascendant_entered, "2ème Décan" }));
-        QCOMPARE(element<QComboBox>(window, "Combo1")->currentIndex(), 6);
+        QCOMPARE(entry_texts(window), QStringList({ sign, ascendant, decan }));
+        // Chosen from the lists, as a click in them would.
+        const auto* sign_list = element<QComboBox>(window, "Combo1");
+        QCOMPARE(sign_list->itemText(sign_list->currentIndex()), sign);
+        const auto* ascendant_list = element<QComboBox>(window, "Combo2");
+        QCOMPARE(ascendant_list->currentIndex() < 0, ascendant.isEmpty());
         QCOMPARE(QApplication::focusWidget(), element(window, "Command1"));
 
         // The reading follows what the entry now says.
         submit_birth_data(window);
-        QCOMPARE(element<QLabel>(window, "Label3")->text(), "Lion");
-        QCOMPARE(element<QLabel>(window, "Label4")->text(), "2ème Décan");
-        QCOMPARE(element<QLabel>(window, "Label5")->text(), "Ascendant " + ascendant_entered);
+        QCOMPARE(element<QLabel>(window, "Label3")->text(), sign);
+        QCOMPARE(element<QLabel>(window, "Label4")->text(), decan);
+        QCOMPARE(element<QLabel>(window, "Label5")->text(),
+            ascendant.isEmpty() ? QString() : "Ascendant " + ascendant);
 
         // After a rating the lists read "?????????"; the next hand-over replaces that too.
         rate(window, 3);
         QVERIFY(element(window, "Command1")->isVisible());
         QVERIFY(hand_over_button()->isEnabled());
         click(hand_over_button());
-        QCOMPARE(entry_texts(window),
-            QStringList({ "Lion", ascendant.isEmpty() ? "?????????" : ascendant, "2ème Décan" }));
+        QCOMPARE(entry_texts(window), QStringList({ sign, ascendant, decan }));
         QCOMPARE(QApplication::focusWidget(), element(window, "Command1"));
     }
 

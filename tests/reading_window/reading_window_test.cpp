@@ -283,6 +283,8 @@ private slots:
     void focus_order()
     {
         open_window();
+        // With a date typed, the panel has a result to hand over.
+        retype(element<QLineEdit>(*reading_, "birth_date"), "05/08/1990");
         const QStringList entry = focus_cycle("Command1");
         QCOMPARE(entry.mid(0, 4), QStringList({ "Command1", "Combo1", "Combo2", "Combo3" }));
         QVERIFY(entry.size() > 5);

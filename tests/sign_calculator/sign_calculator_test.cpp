@@ -59,6 +59,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void starts_empty();
     void fits_its_panel();
     void lets_the_blue_show_through();
     void every_message_fits_data();
@@ -121,6 +122,30 @@ void SignCalculatorTest::cleanup()
 {
     panel_.reset();
     calculator_ = nullptr;
+}
+
+void SignCalculatorTest::starts_empty()
+{
+    // Nothing is worked out before the user types a date: no sign, and nothing to hand over.
+    auto* date_field = element<QLineEdit>("birth_date");
+    QCOMPARE(date_field->text(), QString());
+    QCOMPARE(date_field->placeholderText(), QStringLiteral("jj/mm/aaaa"));
+    for (const char* row : { "result_sign", "result_decan", "result_ascendant" })
+        QCOMPARE(label(row)->text(), QStringLiteral("—"));
+    QVERIFY(label("result_note")->text().startsWith(u"Veuillez saisir la date de naissance"));
+    auto* button = element<QPushButton>("hand_over");
+    QVERIFY(!button->isEnabled());
+    QSignalSpy spy(calculator_, &SignCalculator::result_handed_over);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(spy.size(), 0);
+
+    retype(date_field, QStringLiteral("05/08/1990"));
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("Lion"));
+    QVERIFY(button->isEnabled());
+    // Emptied again, the field shows its hint and the panel has nothing to give.
+    retype(date_field, QString());
+    QCOMPARE(label("result_sign")->text(), QStringLiteral("—"));
+    QVERIFY(!button->isEnabled());
 }
 
 void SignCalculatorTest::fits_its_panel()
@@ -819,6 +844,9 @@ void SignCalculatorTest::hands_over_a_single_result()
         return;
     }
     QCOMPARE(spy.size(), 1);
+    // A screen reader hears whether the ascendant's list is filled or emptied.
+    QCOMPARE(button->accessibleDescription().contains(u"vide celle de l'ascendant"),
+        handed_over[2].isEmpty());
     const QList<QVariant> sent = spy.first();
     QCOMPARE(
         QStringList({ sent[0].toString(), sent[1].toString(), sent[2].toString() }), handed_over);
