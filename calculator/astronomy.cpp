@@ -41,32 +41,16 @@ UtcReading utc_reading(std::int64_t utc_msecs)
     return reading;
 }
 
-// The Sun's gravitational parameter, au³/day²: the square of Gauss's constant.
-constexpr double sun_gm = 0.01720209895 * 0.01720209895;
-
 // How fast the equinox slides back along the ecliptic, which adds to every longitude of date: the
 // IAU 2006 general precession in longitude, 5028.796195" a century, in radians a day.
 constexpr double precession_per_day = 5028.796195 / ERFA_DJC * ERFA_DAS2R;
 
-// How fast the ecliptic longitude of a point at `position` moving with `velocity` and
-// `acceleration` (any units of length, days) grows, and how fast that pace grows, in radians per
-// day and per day per day; z is the ecliptic pole.
-struct Pace {
-    double pace;
-    double change;
-};
-
-Pace longitude_pace(
-    const double position[3], const double velocity[3], const double acceleration[3])
+// How fast the ecliptic longitude of a point at `position` moving with `velocity` (any units of
+// length, days) grows, in radians per day; z is the ecliptic pole.
+double longitude_pace(const double position[3], const double velocity[3])
 {
     const double x = position[0], y = position[1];
-    const double vx = velocity[0], vy = velocity[1];
-    const double ax = acceleration[0], ay = acceleration[1];
-    const double rho2 = x * x + y * y;
-    const double turning = x * vy - y * vx;
-    const double turning_change = x * ay - y * ax;
-    const double rho2_change = 2.0 * (x * vx + y * vy);
-    return { turning / rho2, (turning_change * rho2 - turning * rho2_change) / (rho2 * rho2) };
+    return (x * velocity[1] - y * velocity[0]) / (x * x + y * y);
 }
 
 } // namespace
@@ -139,18 +123,15 @@ std::optional<SkyAtInstant> sky_at(std::int64_t utc_msecs)
 
     // The pace of the direction on the same axes, to which the equinox adds its own: the steady
     // precession and the nutation, whose pace comes from its values half a day either way.
-    // Aberration changes it by far less than a millionth of a degree a day. The Sun's pull, seen
-    // from the Earth, is the opposite of the Earth's towards the Sun.
+    // Aberration changes it by far less than a millionth of a degree a day.
     double to_ecliptic_of_date[3][3];
     eraRxr(to_ecliptic, rbpn, to_ecliptic_of_date);
-    double sun_motion[3], sun_pull[3];
+    double sun_motion[3];
     eraSxp(-1.0, earth_heliocentric[1], sun_motion);
-    eraSxp(-sun_gm / (sun_distance * sun_distance * sun_distance), sun_from_earth, sun_pull);
-    double position_e[3], motion_e[3], pull_e[3];
+    double position_e[3], motion_e[3];
     eraRxp(to_ecliptic_of_date, sun_from_earth, position_e);
     eraRxp(to_ecliptic_of_date, sun_motion, motion_e);
-    eraRxp(to_ecliptic_of_date, sun_pull, pull_e);
-    const Pace pace = longitude_pace(position_e, motion_e, pull_e);
+    const double pace = longitude_pace(position_e, motion_e);
     double dpsi_before = 0, dpsi_after = 0, unused = 0;
     eraNut00b(tt1, tt2 - 0.5, &dpsi_before, &unused);
     eraNut00b(tt1, tt2 + 0.5, &dpsi_after, &unused);
@@ -158,19 +139,11 @@ std::optional<SkyAtInstant> sky_at(std::int64_t utc_msecs)
 
     SkyAtInstant sky;
     sky.sun_longitude = eraAnp(longitude) * ERFA_DR2D;
-    sky.sun_pace = (pace.pace + equinox_pace) * ERFA_DR2D;
-    sky.sun_pace_change = pace.change * ERFA_DR2D;
+    sky.sun_pace = (pace + equinox_pace) * ERFA_DR2D;
     sky.true_obliquity = true_obliquity;
     // Reuses the bias-precession-nutation matrix, so that nutation is evaluated only once.
     sky.sidereal_time = eraGst06(ut11, ut12, tt1, tt2, rbpn);
     return sky;
-}
-
-double sun_longitude_after(const SkyAtInstant& sky, std::int64_t msecs_later)
-{
-    const double days = static_cast<double>(msecs_later) / static_cast<double>(msecs_per_day);
-    return degrees_in_circle(
-        sky.sun_longitude + sky.sun_pace * days + 0.5 * sky.sun_pace_change * days * days);
 }
 
 std::optional<double> ascendant_longitude(

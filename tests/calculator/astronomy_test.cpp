@@ -127,8 +127,8 @@ class AstronomyTest : public QObject {
 private slots:
     void sun_longitude_at_seasons_data();
     void sun_longitude_at_seasons();
-    void sun_longitude_carried_to_seasons_data() { sun_longitude_at_seasons_data(); }
-    void sun_longitude_carried_to_seasons();
+    void sun_pace_at_seasons_data() { sun_longitude_at_seasons_data(); }
+    void sun_pace_at_seasons();
     void ascendant_in_each_quadrant_data();
     void ascendant_in_each_quadrant();
     void ascendant_beyond_polar_circles_data();
@@ -186,32 +186,27 @@ void AstronomyTest::sun_longitude_at_seasons()
         qPrintable(QString::number(sky->sun_longitude, 'f', 6)));
 }
 
-// The calculator finds the Sun at the ends of a day from its pace at one instant of the day:
-// carried over a day and a quarter either way to each season, it stays within 0.001° of the
-// published instant, and within 0.0001° of the sky computed there afresh.
-void AstronomyTest::sun_longitude_carried_to_seasons()
+// The calculator corrects its estimate of the instant the Sun enters a sign or decan at the pace
+// the sky gives: within 0.00001° a day of the pace the longitudes an hour either way give (the
+// equinox alone adds 0.00004° a day), at each season and a day and a quarter either side of it.
+void AstronomyTest::sun_pace_at_seasons()
 {
     QFETCH(QString, instant);
-    QFETCH(double, longitude);
 
     const std::int64_t season = utc_msecs(instant);
-    const std::optional<SkyAtInstant> there = sky_at(season);
-    QVERIFY(there);
-    constexpr std::int64_t day_and_a_quarter = 30 * 3'600'000;
-    for (const std::int64_t offset :
-        { -day_and_a_quarter, -day_and_a_quarter / 5, day_and_a_quarter / 3, day_and_a_quarter }) {
+    constexpr std::int64_t hour = 3'600'000;
+    for (const std::int64_t offset : { -30 * hour, -6 * hour, 0 * hour, 10 * hour, 30 * hour }) {
         const std::optional<SkyAtInstant> sky = sky_at(season + offset);
-        QVERIFY(sky);
-        QVERIFY(sky->sun_pace > 0.95 && sky->sun_pace < 1.03);
-        const double carried = sun_longitude_after(*sky, -offset);
-        QVERIFY2(std::abs(longitude_difference(carried, longitude)) < 0.001,
-            qPrintable(
-                QStringLiteral("from %1 h: %2").arg(offset / 3'600'000).arg(carried, 0, 'f', 6)));
-        QVERIFY2(std::abs(longitude_difference(carried, there->sun_longitude)) < 0.0001,
-            qPrintable(QStringLiteral("from %1 h: %2 against %3")
-                           .arg(offset / 3'600'000)
-                           .arg(carried, 0, 'f', 6)
-                           .arg(there->sun_longitude, 0, 'f', 6)));
+        const std::optional<SkyAtInstant> before = sky_at(season + offset - hour);
+        const std::optional<SkyAtInstant> after = sky_at(season + offset + hour);
+        QVERIFY(sky && before && after);
+        const double measured
+            = longitude_difference(after->sun_longitude, before->sun_longitude) * 12.0;
+        QVERIFY2(std::abs(sky->sun_pace - measured) < 1e-5,
+            qPrintable(QStringLiteral("%1 h: %2 against %3")
+                           .arg(offset / hour)
+                           .arg(sky->sun_pace, 0, 'f', 6)
+                           .arg(measured, 0, 'f', 6)));
     }
 }
 
