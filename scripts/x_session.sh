@@ -38,10 +38,11 @@ session_private_home() {
     chmod 700 "$XDG_RUNTIME_DIR"
     # Leaks that belong to outside libraries, which a sanitizer build would count against the
     # program: libdbus keeps a buffer it never frees when no session bus answers Qt; Qt's Wayland
-    # platform leaves some of libwayland-client's proxies behind at exit; and Qt's xdg-shell plugin
-    # (qt6-wayland's libxdg-shell.so) keeps 128 bytes it allocates when the
-    # program ends on SIGTERM.
-    printf 'leak:%s\n' libdbus-1.so libwayland-client.so libxdg-shell.so >"$1/leaks.supp"
+    # platform leaves some of libwayland-client's proxies behind at exit; and Mesa's EGL
+    # (libEGL_mesa.so), which Qt's Wayland platform starts, keeps 128 bytes in the driver it loads.
+    # That driver is unloaded before the report, so its frame names no library, or whichever was
+    # mapped there since; the Wayland test takes whole stacks, which pass through libEGL_mesa.so.
+    printf 'leak:%s\n' libdbus-1.so libwayland-client.so libEGL_mesa.so >"$1/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/leaks.supp:print_suppressions=0"
 }
 
