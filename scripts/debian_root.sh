@@ -58,6 +58,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 cp -a "$pristine/." "$root/"
+# debootstrap's sources.list names the main suite alone, and again what debian.sources names.
+[[ -e $root/etc/apt/sources.list.d/debian.sources ]] && rm -f "$root/etc/apt/sources.list"
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 for folder in sys dev; do
     mount --rbind "/$folder" "$root/$folder" && mounts+=("$root/$folder")
