@@ -4,7 +4,9 @@
 # starts the program (`run`) or runs the whole test suite (`test`).
 #   run   installs what building and running need, builds the program alone and starts it
 #   test  installs the test tools as well, builds everything and runs every test, in the normal
-#         and the sanitizer builds, then builds the fuzz targets with clang and replays their corpus
+#         and the sanitizer builds, then builds the fuzz targets with clang and replays their corpus,
+#         and checks the README's other lines: the docs pictures, a window_pictures comparison, a
+#         reproducible package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,13 +71,21 @@ test)
     # and go through their corpus once.
     cmake --preset fuzz
     cmake --build --preset fuzz
-    found=$(mktemp -d)
-    trap 'rm -rf "$found"' EXIT
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
     for corpus in tests/fuzz/corpus/*/; do
         name=$(basename "$corpus")
-        mkdir "$found/$name"
-        "build/fuzz/bin/$name" -runs=0 "$found/$name" "$corpus"
+        mkdir -p "$scratch/found/$name"
+        "build/fuzz/bin/$name" -runs=0 "$scratch/found/$name" "$corpus"
     done
+    # The README's other lines: the docs pictures drawn without a UTF-8 locale, the reading
+    # window's pictures compared with a second run of the same build, the package packed twice.
+    LC_ALL=C scripts/make_docs_pictures.sh build/default "$scratch/docs"
+    diff <(cd docs && ls) <(cd "$scratch/docs" && ls) \
+        || { echo "setup.sh: docs/ holds pictures that make_docs_pictures.sh does not draw" >&2; exit 1; }
+    build/default/bin/window_pictures "$scratch/pictures"
+    build/default/bin/window_pictures "$scratch/again" "$scratch/pictures"
+    scripts/check_reproducible.sh
     ;;
 *)
     echo "usage: $0 [run|test]" >&2
