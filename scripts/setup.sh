@@ -5,8 +5,8 @@
 #   run   installs what building and running need, builds the program alone and starts it
 #   test  installs the test tools as well, builds everything and runs every test, in the normal
 #         and the sanitizer builds, then builds the fuzz targets with clang and replays their corpus,
-#         and checks the README's other lines: the docs pictures, a window_pictures comparison, a
-#         reproducible package
+#         and checks the README's other lines: the docs pictures, the program's pictures and icon,
+#         a window_pictures comparison, a reproducible package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,11 +78,18 @@ test)
         mkdir -p "$scratch/found/$name"
         "build/fuzz/bin/$name" -runs=0 "$scratch/found/$name" "$corpus"
     done
-    # The README's other lines: the docs pictures drawn without a UTF-8 locale, the reading
-    # window's pictures compared with a second run of the same build, the package packed twice.
+    # The README's other lines: the docs pictures drawn without a UTF-8 locale, the program's
+    # pictures drawn again, the reading window's pictures compared with a second run of the same
+    # build, the package packed twice.
     LC_ALL=C scripts/make_docs_pictures.sh build/default "$scratch/docs"
     diff <(cd docs && ls) <(cd "$scratch/docs" && ls) \
         || { echo "setup.sh: docs/ holds pictures that make_docs_pictures.sh does not draw" >&2; exit 1; }
+    # The program's pictures and icon are drawn from seeded draws: the scripts draw again the
+    # very files the project holds.
+    scripts/make_pictures.sh >/dev/null
+    scripts/make_icon.sh >/dev/null
+    git diff --exit-code --stat -- data packaging/icons \
+        || { echo "setup.sh: the picture scripts draw other pictures than the project holds" >&2; exit 1; }
     build/default/bin/window_pictures "$scratch/pictures"
     build/default/bin/window_pictures "$scratch/again" "$scratch/pictures"
     scripts/check_reproducible.sh
