@@ -41,6 +41,7 @@ if [[ ! -x $pristine/bin/bash ]]; then
     [[ -r /etc/apt/sources.list.d/debian.sources ]] \
         && cp /etc/apt/sources.list.d/debian.sources "$pristine.new/etc/apt/sources.list.d/"
     mv "$pristine.new" "$pristine"
+    rm -f "$pristine.log"
 fi
 
 root=$(mktemp -d /var/tmp/vudurivivu-root.XXXXXX)
