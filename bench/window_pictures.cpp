@@ -5,7 +5,9 @@
 //   window_pictures FOLDER REFERENCE    writes them, then compares each with REFERENCE's copy
 // Readings are replayed from fixed seeds, through every phase, with every passage shown at least
 // once. Each step is taken twice: as the window system holds it after the window repainted only
-// what changed ("-screen"), and repainted whole by QWidget::grab ("-grab"). Run it offscreen.
+// what changed ("-screen"), and repainted whole by QWidget::grab ("-grab"). The two runs of a
+// comparison are fair when taken on one machine, with the same faces, on one platform (offscreen
+// unless told another).
 #include "horoscope/passages.h"
 #include "support/window_driver.h"
 
@@ -97,6 +99,10 @@ std::vector<Step> take_steps()
 
 int main(int argc, char* argv[])
 {
+    // Pictures taken on an X server differ from offscreen ones by thousands of pixels with no
+    // change to the painting, so the pictures are taken offscreen unless told another platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     set_up_program();
     if (argc != 2 && argc != 3) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -43,10 +44,10 @@ void set_shown(std::span<QWidget* const> elements, bool shown)
         element->setVisible(shown);
 }
 
-void fill_list(QComboBox* combo, auto&& names)
+void fill_list(QComboBox* combo, const auto& rows, auto name_of)
 {
-    for (const QStringView name : names)
-        combo->addItem(name.toString());
+    for (const auto& row : rows)
+        combo->addItem(QStringView(std::invoke(name_of, row)).toString());
     combo->setCurrentIndex(-1);
     combo->clearEditText();
     // Qt completes and corrects typed text without regard to case ("lion" would become "Lion" as
@@ -70,9 +71,9 @@ ReadingWindow::ReadingWindow(QString program_folder, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(0, 0);
 
-    fill_list(ui_->Combo1, signs | std::views::transform(&Sign::name));
-    fill_list(ui_->Combo2, signs | std::views::transform(&Sign::name));
-    fill_list(ui_->Combo3, decans);
+    fill_list(ui_->Combo1, signs, &Sign::name);
+    fill_list(ui_->Combo2, signs, &Sign::name);
+    fill_list(ui_->Combo3, decans, std::identity {});
     name_combo_box_fields(*this);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &ReadingWindow::submit_birth_data);

@@ -100,7 +100,9 @@ save() {
 }
 
 key() { xdotool key --clearmodifiers "$@"; }
-type_text() { xdotool type --clearmodifiers --delay 15 "$1"; }
+# The texts typed are written in UTF-8 here, whatever the user's locale, and xdotool reads its
+# argument in the locale's encoding: in the C locale it refuses "Besançon".
+type_text() { LC_ALL=C.UTF-8 xdotool type --clearmodifiers --delay 15 "$1"; }
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # The French layout, for the accented letters: with the default one xdotool drops them.

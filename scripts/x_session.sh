@@ -44,10 +44,13 @@ session_private_home() {
     export XDG_RUNTIME_DIR="$1/runtime"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    # Qt asks the session bus for desktop services and libdbus keeps a buffer it never frees when
-    # no bus answers, and Qt's Wayland platform leaves some of libwayland's proxies behind at exit;
-    # a sanitizer build would count either against the program.
-    printf 'leak:libdbus-1.so\nleak:libwayland-client.so\n' >"$1/leaks.supp"
+    # Leaks that belong to outside libraries, which a sanitizer build would count against the
+    # program: libdbus keeps a buffer it never frees when no session bus answers Qt; Qt's Wayland
+    # platform leaves some of libwayland-client's proxies behind at exit; and Mesa's EGL
+    # (libEGL_mesa.so), which Qt's Wayland platform starts, keeps 128 bytes in the driver it loads.
+    # That driver is unloaded before the report, so its frame names no library, or whichever was
+    # mapped there since; the Wayland test takes whole stacks, which pass through libEGL_mesa.so.
+    printf 'leak:%s\n' libdbus-1.so libwayland-client.so libEGL_mesa.so >"$1/leaks.supp"
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$1/leaks.supp:print_suppressions=0"
 }
 
