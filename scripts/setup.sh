@@ -40,12 +40,16 @@ install_missing() {
     ((${#missing[@]})) || return 0
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        # Asking for a password or printing sudo's refusal would bury the one thing to do.
-        if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            as_root=(sudo -n)
+        elif command -v sudo >/dev/null && [ -t 0 ] && id -nG | grep -qwE 'sudo|admin|wheel'; then
+            # A member of the administrators' group, at a terminal: sudo asks for the password.
+            as_root=(sudo)
+        else
+            # Asking for a password or printing sudo's refusal would bury the one thing to do.
             echo "setup.sh: some Debian packages are missing; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
-        as_root=(sudo -n)
     fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get -q update
