@@ -410,26 +410,37 @@ qsizetype accented_letters(const QString& text)
     });
 }
 
+// The countries' subdivisions as Debian's iso-codes lists them (ISO 3166-2), with its French
+// catalogue of their names, both read as files so that the build machine's locale changes nothing.
+struct IsoRegions {
+    QJsonArray entries;
+    QHash<QString, QString> french;
+};
+
+IsoRegions read_iso_regions()
+{
+    const QString codes = QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json");
+    QFile file(codes);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s: %s", qPrintable(codes), qPrintable(file.errorString()));
+    return { QJsonDocument::fromJson(file.readAll())[u"3166-2"].toArray(),
+        read_catalogue(QStringLiteral("/usr/share/locale/fr/LC_MESSAGES/iso_3166-2.mo")) };
+}
+
 // The French names of the countries' first-level regions, from Debian's iso-codes, by country
 // code and region_key(), where French names or accents them otherwise ("Californie", "Québec").
 // The catalogue writes some names without their accents ("Ceara" for Ceará): those stay as they
 // are.
 QHash<QString, QString> regions_in_french()
 {
-    const QString codes = QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json");
-    QFile file(codes);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("Cannot read %s: %s", qPrintable(codes), qPrintable(file.errorString()));
-    const QHash<QString, QString> french
-        = read_catalogue(QStringLiteral("/usr/share/locale/fr/LC_MESSAGES/iso_3166-2.mo"));
+    const IsoRegions iso = read_iso_regions();
     QHash<QString, QString> regions;
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll())[u"3166-2"].toArray();
-    for (const QJsonValue entry : entries) {
+    for (const QJsonValue entry : iso.entries) {
         if (entry[u"parent"].isString())
             continue;
         const QString code = entry[u"code"].toString();
         const QString name = entry[u"name"].toString();
-        QString in_french = french.value(name);
+        QString in_french = iso.french.value(name);
         for (const RegionCorrection& correction : region_corrections)
             if (code == QLatin1String(correction.code))
                 in_french = correction.french.toString();
@@ -642,18 +653,12 @@ void write_known_place_countries(QTextStream& out)
 // The names of France's regions and departments, in French, from iso-codes ("Loire", "Corse").
 void write_french_areas(QTextStream& out)
 {
-    const QString codes = QStringLiteral("/usr/share/iso-codes/json/iso_3166-2.json");
-    QFile file(codes);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("Cannot read %s: %s", qPrintable(codes), qPrintable(file.errorString()));
-    const QHash<QString, QString> french
-        = read_catalogue(QStringLiteral("/usr/share/locale/fr/LC_MESSAGES/iso_3166-2.mo"));
+    const IsoRegions iso = read_iso_regions();
     QStringList areas;
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll())[u"3166-2"].toArray();
-    for (const QJsonValue entry : entries)
+    for (const QJsonValue entry : iso.entries)
         if (entry[u"code"].toString().startsWith(u"FR-")) {
             const QString name = entry[u"name"].toString();
-            areas << french.value(name, name);
+            areas << iso.french.value(name, name);
         }
     out << "const char16_t* const french_areas[] = {\n";
     for (const QString& area : areas) {
