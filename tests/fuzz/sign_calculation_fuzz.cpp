@@ -170,13 +170,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool in_years
         = date.isValid() && date.year() >= first_birth_year && date.year() <= last_birth_year;
-    const bool computed = reading.status == SignReading::Status::computed;
+    // A place the list does not know is read as no place: the sign and decan are given all the
+    // same, with the names the user may have meant.
+    const bool unknown_place = reading.status == SignReading::Status::unknown_place;
+    const bool computed = reading.status == SignReading::Status::computed || unknown_place;
     // A typed place is looked up first, and may be refused before the date is.
     require(in_years
             || (typed_place ? !computed : reading.status == SignReading::Status::date_out_of_range),
         "a date outside the years covered, refused", reading);
     require(computed != reading.sign.isEmpty(), "a sign exactly when computed", reading);
     require(computed != reading.decan.isEmpty(), "a decan exactly when computed", reading);
+    require(!unknown_place || (typed_place && reading.ascendant.isEmpty()),
+        "an unknown place typed, and no ascendant for it", reading);
+    require(!unknown_place || reading.note.contains(u"Ce lieu ne figure pas dans la liste"),
+        "an unknown place said so", reading);
     if (!computed) {
         require(reading.ascendant.isEmpty(), "no ascendant when refused", reading);
         require(!reading.note.isEmpty(), "a reason when refused", reading);
