@@ -17,6 +17,9 @@
 
 namespace {
 
+// How many places a note names at most, when several share a name or the name may be misspelt.
+constexpr qsizetype places_in_note = 3;
+
 // Faster than the Sun ever moves along the ecliptic (at most 1.02° a day, near perihelion).
 constexpr double sun_degrees_per_msec_bound = 1.03 / 86'400'000.0;
 
@@ -302,12 +305,11 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView ty
     const PlaceSearch search = find_place(typed_place);
     if (search.ambiguous) {
         // The first few, as the completion list offers them, so that the user sees what to pick.
-        constexpr qsizetype named = 3;
         QStringList names;
         for (const Place* candidate :
-            search.candidates.first(std::min(named, search.candidates.size())))
+            search.candidates.first(std::min(places_in_note, search.candidates.size())))
             names << candidate->name.toString();
-        if (search.candidates.size() > named)
+        if (search.candidates.size() > places_in_note)
             names << QStringLiteral("etc");
         return refusal(SignReading::Status::ambiguous_place,
             QStringLiteral("Plusieurs lieux portent ce nom : %1. Veuillez choisir le vôtre dans la "
@@ -320,8 +322,7 @@ SignReading calculate_sign(QDate date, std::optional<QTime> time, QStringView ty
         SignReading reading = calculate_sign(date, time, static_cast<const Place*>(nullptr));
         if (reading.status == SignReading::Status::computed)
             reading.status = SignReading::Status::unknown_place;
-        constexpr qsizetype named = 3;
-        QStringList names = nearest_place_names(typed_place, named);
+        QStringList names = nearest_place_names(typed_place, places_in_note);
         QString help
             = QStringLiteral("Ce lieu ne figure pas dans la liste : veuillez en choisir un "
                              "parmi les propositions, ou laisser le champ vide.");
