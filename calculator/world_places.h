@@ -9,10 +9,10 @@
 // The cities of the world beyond the curated list: every city of 15,000 inhabitants or more that
 // the GeoNames data of the build machine (Debian's libgeonames) holds, with its coordinates and
 // IANA zone, except those the curated list already holds. Each is named with its country in
-// French, as "London (Royaume-Uni)" and "London (Canada)", and with its region as well where one
-// country has two cities of that name, as "Springfield (Illinois, États-Unis)". The largest
-// foreign cities are listed under their French names too, as "Londres (Royaume-Uni)". The most
-// populous first.
+// French, as "Londres (Royaume-Uni)" and "London (Canada)", and with its region, in French where
+// Debian's iso-codes has it, where one country has two cities of that name, as "Springfield
+// (Illinois, États-Unis)". A city with a French name is listed once, under it; its other names
+// still find it (see world_rows_with_other_key()). The most populous first.
 //
 // Written into the program when it is built (tools/make_world_table.cpp): nothing is read or
 // sorted when it runs, and each city is a row of a read-only table, addressed by its rank.
