@@ -2,6 +2,7 @@
 // A reading window moved from a screen at scale 1 to one at scale 2 (a laptop beside an external
 // monitor) must look exactly as one opened on the second screen. The test runs on two offscreen
 // screens side by side, described to Qt's offscreen platform in a configuration file of its own.
+#include "support/pixel_differences.h"
 #include "support/window_driver.h"
 
 #include <QImage>
@@ -29,34 +30,6 @@ QByteArray two_screens()
             QJsonArray { screen_description("scale 1", 0, 1),
                 screen_description("scale 2", second_screen_left, 2) } } };
     return QJsonDocument(configuration).toJson();
-}
-
-// How many pixels differ, and the first of them.
-QString differences(const QImage& moved, const QImage& opened)
-{
-    if (moved.size() != opened.size())
-        return QStringLiteral("%1 x %2 pixels against %3 x %4")
-            .arg(moved.width())
-            .arg(moved.height())
-            .arg(opened.width())
-            .arg(opened.height());
-    long count = 0;
-    QPoint first;
-    for (int y = 0; y < moved.height(); ++y) {
-        for (int x = 0; x < moved.width(); ++x) {
-            if (moved.pixel(x, y) != opened.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-        }
-    }
-    if (count == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ; at %2, %3 the moved window shows %4, the one opened "
-                          "there %5")
-        .arg(count)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(moved.pixel(first), 8, 16)
-        .arg(opened.pixel(first), 8, 16);
 }
 }
 
@@ -143,7 +116,8 @@ private slots:
         const QImage opened_there = painted(*reading_);
 
         QCOMPARE(after_the_move.size(), QSize(2 * 1018, 2 * 703));
-        const QString found = differences(after_the_move, opened_there);
+        const QString found = pixel_differences(after_the_move, QStringLiteral("the moved window"),
+            opened_there, QStringLiteral("the one opened there"));
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 };

@@ -5,6 +5,7 @@
 // which at a fractional scale the window only partly overlaps. The scale is fixed for a process by
 // QT_SCALE_FACTOR, so each row of the scales' table runs this program again at that scale, where
 // these checks run.
+#include "support/pixel_differences.h"
 #include "support/window_driver.h"
 #include "window_media/window_media.h"
 
@@ -20,43 +21,6 @@ namespace {
 const char scale_variable[] = "QT_SCALE_FACTOR";
 // A colour nothing in the window shows: a pixel a whole repaint leaves out keeps it.
 constexpr QRgb unpainted = 0xffff00ff;
-
-// The first row and column where `shown` and `whole` differ, and how many pixels do.
-QString differences(const QImage& shown, const QImage& whole)
-{
-    if (shown.size() != whole.size())
-        return QStringLiteral("the screen holds %1 x %2 pixels, a whole repaint %3 x %4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(whole.width())
-            .arg(whole.height());
-    long count = 0;
-    QPoint first(-1, -1);
-    QList<int> rows;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) == whole.pixel(x, y))
-                continue;
-            if (count++ == 0)
-                first = QPoint(x, y);
-            if (rows.isEmpty() || rows.last() != y)
-                rows << y;
-        }
-    }
-    if (count == 0)
-        return {};
-    QStringList first_rows;
-    for (int row : rows.mid(0, 8))
-        first_rows << QString::number(row);
-    return QStringLiteral("%1 pixels differ, on rows %2; at %3, %4 the screen shows %5, a whole "
-                          "repaint %6")
-        .arg(count)
-        .arg(first_rows.join(u", "))
-        .arg(first.x())
-        .arg(first.y())
-        .arg(shown.pixel(first), 8, 16)
-        .arg(whole.pixel(first), 8, 16);
-}
 }
 
 // Run at one scale: after each step of a reading, the screen against a whole repaint.
@@ -82,7 +46,8 @@ private slots:
             whole.setDevicePixelRatio(scale);
             whole.fill(unpainted);
             window.render(&whole);
-            const QString found = differences(shown, whole);
+            const QString found = pixel_differences(
+                shown, QStringLiteral("the screen"), whole, QStringLiteral("a whole repaint"));
             if (!found.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step), found)));
         };
